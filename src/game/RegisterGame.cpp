@@ -1,0 +1,1 @@
+// Placeholder replaced by the game's registration of its component types.

@@ -1,0 +1,2 @@
+#include "support/Recorder.h"
+#include "support/World.h"
