@@ -36,7 +36,42 @@ public:
     std::unique_ptr<Component> create(std::string_view name) const;
     const std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& types() const { return types_; }
 
+    // Asset kinds of content/assets.json. A kind's type A has `static constexpr const char*
+    // kAssetKind` and `static void describe(engine::Record<A>&)`; each entry of the kind's
+    // list is an object with "name" and the described fields.
+    using AssetFactory = std::function<std::shared_ptr<Asset>(FieldReader&)>;
+    template <class A>
+    void addAsset() {
+        assetKinds_[A::kAssetKind] = [](FieldReader& r) -> std::shared_ptr<Asset> {
+            auto a = std::make_shared<A>();
+            auto name = r.isObject() ? r.member("name") : nullptr;
+            if (!name || !name->isString()) {
+                r.fail("asset needs a \"name\"");
+                return nullptr;
+            }
+            a->setName(name->asString());
+            for (const std::string& n : r.memberNames()) {
+                if (n == "name") continue;
+                const MemberInfo<A>* info = nullptr;
+                for (const auto& m : Record<A>::table().members())
+                    if (m.name == n) info = &m;
+                auto m = r.member(n);
+                if (!info) {
+                    m->fail("unknown field \"" + n + "\"");
+                    return nullptr;
+                }
+                if (!info->read(*a, *m)) return nullptr;
+            }
+            return a;
+        };
+    }
+    const AssetFactory* assetFactory(std::string_view kind) const {
+        auto it = assetKinds_.find(kind);
+        return it == assetKinds_.end() ? nullptr : &it->second;
+    }
+
 private:
+    std::map<std::string, AssetFactory, std::less<>> assetKinds_;
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
 };
 

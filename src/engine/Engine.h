@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Asset.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -78,6 +79,8 @@ public:
     Random& random() { return random_; }
     Log& log() { return log_; }
     Physics& physics() { return *physics_; }
+    // Named assets of content/assets.json (filled by the scene loader).
+    AssetLibrary& assets() { return assets_; }
     Scheduler& scheduler() { return scheduler_; }
     const std::string& contentDir() const { return contentDir_; }
     const ComponentRegistry* registry() const { return registry_; }
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SceneManager> scenes_;
     std::string contentDir_;
+    AssetLibrary assets_;
     const ComponentRegistry* registry_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
