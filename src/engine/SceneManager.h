@@ -2,6 +2,7 @@
 // Scenes of the world: the build list, the active scene, loads by name or build index,
 // additive and asynchronous loads. Objects belong to the scene that was active when
 // they were made (children to their parent's scene).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,38 @@
 namespace engine {
 
 class Engine;
+class SceneObject;
+
+// Why scene data could not be loaded: the file, the JSON path and the reason.
+struct LoadError {
+    std::string file;
+    std::string path;    // JSON pointer-like path, e.g. "/objects/3/components/0/fields/_speed"
+    std::string reason;
+    std::string message() const { return file + ": " + path + ": " + reason; }
+};
+
+// A scene load in progress. With allowSceneActivation false the progress stops at 0.9;
+// once allowed, the load finishes over the next few frames.
+class AsyncOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool allowSceneActivation = true;
+    bool failed() const { return failed_; }
+    const LoadError& error() const { return error_; }
+    // Runs once the load is done (on the frame it completes).
+    std::function<void(AsyncOperation&)> completed;
+
+private:
+    friend class SceneManager;
+    std::string name_;
+    bool additive_ = false;
+    float progress_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    int framesLeft_ = 0;
+    LoadError error_;
+};
 
 class SceneManager {
 public:
@@ -30,15 +63,39 @@ public:
     void unloadScene(Scene& scene);
     std::vector<Scene*> loadedScenes() const;
 
+    // Build list (content/build.json: {"scenes": ["Splash", "MainMenu", ...]}).
+    bool loadBuildList();
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    int buildIndexOf(std::string_view name) const;
+
+    // Loads content/scenes/NAME.json now. A non-additive load destroys every object not
+    // marked to survive and makes the new scene active; an additive one keeps the others.
+    // False on bad data, with lastError() saying why; nothing is half-loaded then.
+    bool loadScene(std::string_view name, bool additive = false);
+    bool loadScene(int buildIndex, bool additive = false);
+    // The same, finishing over later frames (frame step 2).
+    std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name, bool additive = false);
+    std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex, bool additive = false);
+    // Builds content/templates/NAME.json under parent (null: a root of the active scene),
+    // with its own id scope. Returns the template's root object, or null (lastError()).
+    SceneObject* instantiateTemplate(std::string_view name, SceneObject* parent = nullptr);
+    const LoadError& lastError() const { return lastError_; }
+
+    // Called after every scene load completes (reports list scene changes).
+    std::function<void(const Scene&)> sceneLoaded;
+
     // Frame step 2: asynchronous loads progress here.
     void update();
 
 private:
     Engine& engine_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::shared_ptr<AsyncOperation>> pending_;
+    std::vector<std::string> buildList_;
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
     int nextHandle_ = 0;
+    LoadError lastError_;
 };
 
 }  // namespace engine

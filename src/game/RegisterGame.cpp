@@ -1,1 +1,0 @@
-// Placeholder replaced by the game's registration of its component types.
