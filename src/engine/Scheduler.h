@@ -1,10 +1,14 @@
 #pragma once
 // Runs routines and delayed calls: frame step 5. Owned by the Engine.
+//
+// Tasks live in a slot deque (stable addresses, reused slots) so that resuming many
+// routines in one frame touches little memory and allocates nothing; queue entries carry
+// a token and are simply skipped once their task moved on or ended.
+#include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
-#include <queue>
+#include <map>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -26,8 +30,8 @@ public:
     // Ends every routine of the owner (and its delayed calls when asked).
     void stopAll(const Component& owner, bool includeInvokes);
     void cancelInvokes(const Component& owner);
-    bool running(RoutineHandle handle) const { return tasks_.count(handle.id) > 0; }
-    size_t routineCount() const;
+    bool running(RoutineHandle handle) const { return find(handle) != nullptr; }
+    size_t taskCount() const { return live_; }
 
     // Frame step 5.
     void runDue();
@@ -35,43 +39,56 @@ public:
 private:
     enum class WaitKind { None, Scaled, Real, Frame, Predicate };
     struct Task {
-        long id = 0;
-        long seq = 0;
+        bool alive = false;
+        uint64_t identity = 0;      // set at start; handles and owner lists check it
+        uint64_t waitToken = 0;     // set at each wait; queue entries check it
+        uint64_t seq = 0;           // start order, breaks ties
         const Component* owner = nullptr;
-        std::vector<Routine::Handle> stack;  // back() runs; the others await it
-        std::function<void()> invokeFn;     // set for delayed calls
-        WaitKind wait = WaitKind::None;
-        double due = 0;
-        long notBeforeFrame = 0;
+        Routine::Handle top;                  // the innermost running routine
+        std::vector<Routine::Handle> parents; // routines awaiting `top`, outermost first
+        std::function<void()> invokeFn;       // set for delayed calls
         std::function<bool()> predicate;
-        int generation = 0;
+        WaitKind wait = WaitKind::None;
+        long notBeforeFrame = 0;
         bool running = false;
         bool stopRequested = false;
     };
-    struct TimedEntry {
+    struct Entry {
         double due;
-        long seq;
-        long id;
-        int generation;
-        bool operator>(const TimedEntry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+        uint64_t seq;
+        uint32_t slot;
+        uint64_t token;
     };
-    using Heap = std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<TimedEntry>>;
+    // Timed waits sorted into buckets of 1/128 s by due time: filing is a push_back and a
+    // frame only looks at the buckets that fell due (a heap made every resume cost log n
+    // scattered reads).
+    struct Timeline {
+        static constexpr double kBucketsPerSecond = 128.0;
+        std::map<long long, std::vector<Entry>> buckets;
+        void add(const Entry& e) { buckets[static_cast<long long>(e.due * kBucketsPerSecond)].push_back(e); }
+    };
+    struct OwnerTask {
+        uint32_t slot;
+        uint64_t identity;
+    };
 
-    // Resumes the task's innermost routine until it waits or the whole stack ends.
-    void resume(Task& task);
-    // Files the task under the wait its innermost routine asked for.
-    void file(Task& task);
-    void finish(long id);
-    void destroyFrames(Task& task);
+    uint32_t allocate(const Component& owner);
+    Task* find(RoutineHandle h) const;
+    Task* byEntry(uint32_t slot, uint64_t token);
+    void resume(uint32_t slot);
+    void file(uint32_t slot);
+    void finish(uint32_t slot);
+    static RoutineHandle handleOf(uint32_t slot, uint64_t identity);
 
     Time& time_;
     Log& log_;
-    long nextId_ = 0;
-    long nextSeq_ = 0;
-    std::unordered_map<long, std::unique_ptr<Task>> tasks_;
-    std::unordered_map<const Component*, std::unordered_set<long>> byOwner_;
-    Heap scaled_, real_;
-    std::vector<std::pair<long, int>> frameWaits_, predicateWaits_;
+    mutable std::deque<Task> slots_;
+    std::vector<uint32_t> free_;
+    size_t live_ = 0;
+    uint64_t nextToken_ = 0;
+    std::unordered_map<const Component*, std::vector<OwnerTask>> byOwner_;
+    Timeline scaled_, real_;
+    std::vector<std::pair<uint32_t, uint64_t>> frameWaits_, predicateWaits_;
 };
 
 }  // namespace engine
