@@ -13,7 +13,9 @@
 namespace engine {
 
 class Engine;
+class SceneLoader;
 class SceneObject;
+struct SceneDocument;
 
 // Why scene data could not be loaded: the file, the JSON path and the reason.
 struct LoadError {
@@ -25,6 +27,10 @@ struct LoadError {
 
 // A scene load in progress. With allowSceneActivation false the progress stops at 0.9;
 // once allowed, the load finishes over the next few frames.
+// Frames (step 2): the first reads the file; progress 0.3, 0.6, 0.9 over the first three;
+// once activation is allowed, one frame more, then the scene is built and woken, isDone
+// turns true, progress 1, `completed` runs. A bad file fails the operation (failed(),
+// error()) on the frame that finds it, `completed` running all the same.
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -42,7 +48,10 @@ private:
     float progress_ = 0;
     bool done_ = false;
     bool failed_ = false;
-    int framesLeft_ = 0;
+    int framesLeft_ = 0;       // activation frames still to wait
+    int loadFrame_ = 0;        // loading frames done (0..kLoadFrames)
+    bool refused_ = false;     // failed before reading (bad build index): error_ says why
+    std::shared_ptr<SceneDocument> document_;
     LoadError error_;
 };
 
@@ -59,11 +68,13 @@ public:
     Scene& persistentScene() { return *persistent_; }
     // A new, empty, loaded scene (not made active).
     Scene& createScene(std::string name, int buildIndex = -1);
-    // Destroys every object of the scene and forgets it.
+    // Destroys every object of the scene and forgets it (not the scene a load is building).
     void unloadScene(Scene& scene);
     std::vector<Scene*> loadedScenes() const;
 
-    // Build list (content/build.json: {"scenes": ["Splash", "MainMenu", ...]}).
+    // Build list (content/build.json: {"scenes": ["Splash", "MainMenu", ...]}). Read on
+    // first need by index loads and build indices; call it to read it again or to see why
+    // it fails (lastError()).
     bool loadBuildList();
     const std::vector<std::string>& buildList() const { return buildList_; }
     int buildIndexOf(std::string_view name) const;
@@ -81,6 +92,10 @@ public:
     SceneObject* instantiateTemplate(std::string_view name, SceneObject* parent = nullptr);
     const LoadError& lastError() const { return lastError_; }
 
+    // Reads content/assets.json into engine.assets() (once; every load does it first).
+    bool loadAssets();
+    SceneLoader& loader() { return *loader_; }
+
     // Called after every scene load completes (reports list scene changes).
     std::function<void(const Scene&)> sceneLoaded;
 
@@ -88,7 +103,24 @@ public:
     void update();
 
 private:
+    static constexpr int kLoadFrames = 3;
+    static constexpr int kActivationFrames = 2;
+
+    void ensureBuildList();
+    std::shared_ptr<SceneDocument> readScene(std::string_view name);
+    // Builds the document as scene `name` and swaps scenes (non-additive), all inside one
+    // awake batch so the old scenes are gone before the new one wakes.
+    bool activate(const SceneDocument& doc, const std::string& name, bool additive);
+    void advance(AsyncOperation& op);
+    void finish(AsyncOperation& op, bool ok);
+    Scene* sceneByHandle(int handle) const;
+
     Engine& engine_;
+    std::unique_ptr<SceneLoader> loader_;
+    bool buildListTried_ = false;
+    // The scene being built and swapped in; a load asked for meanwhile (from an onDestroy
+    // of the scenes going away) is refused rather than pulling the scene from under it.
+    Scene* building_ = nullptr;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;
     std::vector<std::string> buildList_;
