@@ -14,10 +14,17 @@ struct TrainData {
     std::vector<std::shared_ptr<engine::Material>> engineMat;
     std::vector<std::shared_ptr<engine::Material>> buggyMat;
     static void describe(engine::Record<TrainData>& r);
+
+    // A colour index these materials can show: not negative and inside every list that
+    // has entries (an entry without materials accepts any index that is not negative).
+    bool selectsAMaterial(int colour) const;
 };
 
 class GameData : public engine::Component {
 public:
+    // Garage positions whose colour is kept in the stored settings ("ColorTrain" + p).
+    static constexpr int kStoredColourCount = 3;
+
     static inline engine::Ref<GameData> Instance;
 
     int currentTrain = 0;
@@ -28,4 +35,14 @@ public:
     std::vector<TrainData> trainData;
 
     static void describe(engine::Describe<GameData>& d);
+
+    // Takes the role (the last created wins) and keeps its object across scene loads.
+    void awake() override;
+    // Seeds the colours on the first run, loads them, and starts on train 0.
+    void start() override;
+
+private:
+    void seedColoursOnFirstRun();
+    void loadColours();
+    void warn(const std::string& what) const;
 };
