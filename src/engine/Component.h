@@ -72,6 +72,8 @@ private:
     std::string typeName_;
     long creationIndex_ = 0;
     size_t bucketIndex_ = 0;
+    size_t allIndex_ = 0;                    // slot in the engine's creation-order list
+    size_t startIndex_ = static_cast<size_t>(-1);  // slot in the start queue, or none
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // onEnable ran without a matching onDisable yet

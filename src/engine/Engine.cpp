@@ -57,10 +57,12 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
 
 void Engine::registerComponent(Component& c) {
     c.creationIndex_ = ++nextCreation_;
+    c.allIndex_ = allComponents_.size();
     allComponents_.push_back(&c);
     auto& bucket = buckets_[c.updateOrder()];
     c.bucketIndex_ = bucket.size();
     bucket.push_back(&c);
+    c.startIndex_ = startPending_.size();
     startPending_.push_back(&c);
     if (awakeBatchDepth_ > 0) {
         batchComponents_.emplace_back(&c);
@@ -245,10 +247,10 @@ void Engine::unregisterComponent(Component& c) {
     auto b = buckets_.find(c.updateOrder());
     if (b != buckets_.end() && c.bucketIndex_ < b->second.size() && b->second[c.bucketIndex_] == &c)
         b->second[c.bucketIndex_] = nullptr;
-    auto a = std::find(allComponents_.begin(), allComponents_.end(), &c);
-    if (a != allComponents_.end()) *a = nullptr;
-    auto s = std::find(startPending_.begin(), startPending_.end(), &c);
-    if (s != startPending_.end()) *s = nullptr;
+    // Slots are kept per component so that tearing down a big scene stays linear.
+    if (c.allIndex_ < allComponents_.size() && allComponents_[c.allIndex_] == &c) allComponents_[c.allIndex_] = nullptr;
+    if (c.startIndex_ < startPending_.size() && startPending_[c.startIndex_] == &c) startPending_[c.startIndex_] = nullptr;
+    c.startIndex_ = static_cast<size_t>(-1);
     needsCompaction_ = true;
 }
 
@@ -265,7 +267,9 @@ void Engine::finishDestruction() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
     std::erase(allComponents_, nullptr);
+    for (size_t i = 0; i < allComponents_.size(); ++i) allComponents_[i]->allIndex_ = i;
     std::erase(startPending_, nullptr);
+    for (size_t i = 0; i < startPending_.size(); ++i) startPending_[i]->startIndex_ = i;
     for (auto& [order, bucket] : buckets_) {
         std::erase(bucket, nullptr);
         for (size_t i = 0; i < bucket.size(); ++i) bucket[i]->bucketIndex_ = i;
@@ -282,7 +286,9 @@ void Engine::runStarts() {
         if (c->awoken_ && c->enabled_ && c->sceneObject().activeInHierarchy_) due.push_back(c);
         else keep.push_back(c);
     }
+    for (Component* c : due) c->startIndex_ = static_cast<size_t>(-1);
     startPending_ = std::move(keep);
+    for (size_t i = 0; i < startPending_.size(); ++i) startPending_[i]->startIndex_ = i;
     std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
         int oa = a->updateOrder(), ob = b->updateOrder();
         return oa != ob ? oa < ob : a->creationIndex_ < b->creationIndex_;
@@ -292,6 +298,7 @@ void Engine::runStarts() {
         Component* c = r.get();
         if (!c || c->destroyed_ || c->started_) continue;
         if (!c->enabled_ || !c->sceneObject().activeInHierarchy_) {
+            c->startIndex_ = startPending_.size();
             startPending_.push_back(c);  // switched off by an earlier start: wait
             continue;
         }

@@ -44,6 +44,10 @@
 namespace engine {
 
 class ComponentRegistry;
+// Scene-data descriptions (engine/Describe.h); declared here so that component headers
+// can name their describe() without pulling in the codecs.
+template <class T> class Describe;
+template <class R> class Record;
 
 struct EngineOptions {
     std::unique_ptr<StoredSettings> settings;  // null: memory settings
