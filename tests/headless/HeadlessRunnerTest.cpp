@@ -24,7 +24,10 @@ const std::string kScenarios = std::string(TRAINSIM_TEST_CONTENT) + "/../scenari
 
 HeadlessRun runHeadless(const std::string& args, bool memorySettings = true) {
     HeadlessRun r;
-    std::string errFile = ::testing::TempDir() + "headless-stderr.txt";
+    // One file per run and process: ctest runs these tests side by side.
+    static int runs = 0;
+    std::string errFile = ::testing::TempDir() + "headless-stderr-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(++runs) + ".txt";
     std::string cmd = std::string(TRAINSIM_HEADLESS_BIN) + (memorySettings ? " --memory-settings" : "") +
                       " --content " + kContent + " " + args +
                       " 2>" + errFile;
@@ -39,6 +42,7 @@ HeadlessRun runHeadless(const std::string& args, bool memorySettings = true) {
         while ((n = fread(buf.data(), 1, buf.size(), e)) > 0) r.err.append(buf.data(), n);
         fclose(e);
     }
+    std::remove(errFile.c_str());
     r.report = nlohmann::json::parse(r.out, nullptr, false);
     return r;
 }
