@@ -1,0 +1,7 @@
+#pragma once
+// Registers the gameplay HUD's component types for scene data.
+namespace engine {
+class ComponentRegistry;
+}
+
+void registerHud(engine::ComponentRegistry& registry);
