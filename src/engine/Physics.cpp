@@ -1,10 +1,340 @@
 #include "engine/Physics.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Body.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+
 namespace engine {
 
+namespace {
+
+constexpr float kDefaultCellSize = 10.0f;
+constexpr float kMinCellSize = 0.1f;
+// A static collider covering more cells than this is tested on its own against every
+// body: filing a station-long trigger in thousands of cells would cost more.
+constexpr long long kMaxCellsPerCollider = 512;
+
+struct WorldPose {
+    Vector3 centre;
+    Quaternion rotation;
+    Vector3 scale;
+    uint64_t chainHash = 0;
+};
+
+uint64_t mixPointer(uint64_t h, const void* p) {
+    uint64_t x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    x ^= x >> 31;
+    return h ^ x;
+}
+
+// One walk up the parents gives what Transform::transformPoint, rotation and lossyScale
+// would, plus a fingerprint of the parents met (a re-parented collider may have changed
+// body). Most colliders sit centred on a root object: that costs no arithmetic at all.
+WorldPose worldPose(const Collider& c, const SceneObject& o) {
+    const Transform& t = o.transform();
+    WorldPose w;
+    w.centre = c.center == Vector3::zero()
+                   ? t.localPosition()
+                   : t.localPosition() + t.localRotation() * Vector3::scale(t.localScale(), c.center);
+    w.rotation = t.localRotation();
+    w.scale = t.localScale();
+    w.chainHash = mixPointer(0, &o);
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+        const Transform& pt = p->transform();
+        w.centre = pt.localPosition() + pt.localRotation() * Vector3::scale(pt.localScale(), w.centre);
+        w.rotation = pt.localRotation() * w.rotation;
+        w.scale = Vector3::scale(pt.localScale(), w.scale);
+        w.chainHash = mixPointer(w.chainHash, p);
+    }
+    return w;
+}
+
+}  // namespace
+
+Physics::Physics(Engine& engine) : engine_(engine), grid_(kDefaultCellSize) {}
+
 Physics::~Physics() = default;
-void Physics::step() {}
-void Physics::forget(SceneObject&) {}
-std::optional<RaycastHit> Physics::raycast(const Vector3&, const Vector3&, float) const { return std::nullopt; }
+
+// --- registration -------------------------------------------------------------------
+
+void Physics::addCollider(Collider& c) {
+    ColliderProxy& p = c.proxy();
+    if (p.registered) return;
+    const uint32_t epoch = p.enableEpoch;
+    p = ColliderProxy{};
+    p.enableEpoch = epoch;
+    p.registered = true;
+    p.serial = ++nextSerial_;
+    p.registryIndex = slots_.size();
+    ColliderSlot slot;
+    slot.collider = &c;
+    slot.object = &c.sceneObject();
+    slots_.push_back(slot);
+    fresh_.push_back(&c);
+}
+
+void Physics::removeCollider(Collider& c) {
+    ColliderProxy& p = c.proxy();
+    if (!p.registered) return;
+    std::vector<TriggerEvent> exits;
+    dispatcher_.endContactsOf(c, exits);
+    unplace(c);
+    const size_t i = p.registryIndex;
+    if (i < slots_.size() && slots_[i].collider == &c) {
+        slots_[i] = slots_.back();
+        slots_[i].collider->proxy().registryIndex = i;
+        slots_.pop_back();
+    }
+    p.registered = false;
+    p.usable = false;
+    std::erase(fresh_, &c);
+    dispatcher_.deliverExits(exits);
+}
+
+void Physics::bodyChanged(SceneObject& holder) {
+    std::vector<const SceneObject*> stack{&holder};
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& comp : o->allComponents())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->proxy().registered)
+                slots_[c->proxy().registryIndex].bodyDirty = true;
+        stack.insert(stack.end(), o->children().begin(), o->children().end());
+    }
+}
+
+void Physics::forget(SceneObject& object) {
+    std::vector<TriggerEvent> exits;
+    for (const auto& comp : object.allComponents())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->proxy().registered)
+            dispatcher_.endContactsOf(*c, exits);
+    dispatcher_.deliverExits(exits);
+}
+
+void Physics::setCellSize(float metres) {
+    if (!std::isfinite(metres)) {
+        engine_.log().warning("Physics: a grid cell size must be a finite number of metres; keeping " +
+                              std::to_string(grid_.cellSize()));
+        return;
+    }
+    metres = std::max(metres, kMinCellSize);
+    if (metres == grid_.cellSize()) return;
+    grid_ = UniformGrid(metres);
+    large_.clear();
+    for (ColliderSlot& slot : slots_) {
+        ColliderProxy& p = slot.collider->proxy();
+        if (p.place != ColliderProxy::Place::Grid && p.place != ColliderProxy::Place::LargeList) continue;
+        p.place = ColliderProxy::Place::None;
+        if (p.usable) place(*slot.collider, true);  // the others are filed when they come back
+    }
+}
+
+// --- keeping the world boxes and the broad phase up to date -----------------------------
+
+namespace {
+
+// The loop over every collider is bound by memory, not arithmetic: ask for the lines a
+// later collider will need while this one is checked.
+constexpr size_t kPrefetchAhead = 8;
+
+void prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+void prefetchSlot(const ColliderSlot& s) {
+    prefetch(&s.collider->center);
+    const char* transform = reinterpret_cast<const char*>(&s.object->transform());
+    prefetch(transform);
+    prefetch(transform - 64);  // the parent pointer and active flag sit just before it
+}
+
+}  // namespace
+
+void Physics::refresh() {
+    const size_t n = slots_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) prefetchSlot(slots_[i + kPrefetchAhead]);
+        refreshOne(slots_[i]);
+    }
+    fresh_.clear();
+}
+
+void Physics::refreshOne(ColliderSlot& s) {
+    Collider& c = *s.collider;
+    ColliderProxy& p = c.proxy();
+    const SceneObject& o = *s.object;
+    // Switched off: it keeps its place, so switching it back on costs nothing.
+    if (!c.enabled() || !o.activeInHierarchy()) {
+        if (p.usable) p.usable = false;
+        return;
+    }
+    const WorldPose w = worldPose(c, o);
+    if (s.bodyDirty || w.chainHash != s.chainHash || (s.hasHolder && !p.holderRef)) {
+        const Body* body = o.componentInParent<Body>();
+        p.holder = body ? &body->sceneObject() : nullptr;
+        p.holderRef.reset(p.holder);
+        s.hasHolder = p.holder != nullptr;
+        s.chainHash = w.chainHash;
+        s.bodyDirty = false;
+    }
+    const bool moved = !s.poseKnown || !(w.centre == s.poseCentre) || !(w.rotation == s.poseRotation) ||
+                       !(w.scale == s.poseScale) || !(c.size == s.poseSize);
+    if (moved) {
+        s.poseKnown = true;
+        s.poseCentre = w.centre;
+        s.poseRotation = w.rotation;
+        s.poseScale = w.scale;
+        s.poseSize = c.size;
+        p.box = OrientedBox::fromPose(w.centre, w.rotation, Vector3::scale(w.scale, c.size));
+        p.bounds = p.box.bounds();
+        p.finiteBox = p.box.finite();
+    }
+    if (p.usable != p.finiteBox) p.usable = p.finiteBox;
+    // The common case, a static collider that stayed put, needs nothing more.
+    if (!moved && !s.hasHolder && (p.place == ColliderProxy::Place::Grid || p.place == ColliderProxy::Place::LargeList))
+        return;
+    place(c, moved);
+}
+
+void Physics::place(Collider& c, bool moved) {
+    using Place = ColliderProxy::Place;
+    ColliderProxy& p = c.proxy();
+    if (!p.usable) {
+        unplace(c);
+        return;
+    }
+    if (p.holder) {
+        if (p.place == Place::BodyList) return;  // body colliders are re-sorted, never re-filed
+        unplace(c);
+        bodies_.add(&c);
+        p.place = Place::BodyList;
+        return;
+    }
+    if (p.place == Place::BodyList) unplace(c);
+    if (p.place != Place::None && !moved) return;
+    unplace(c);
+    const UniformGrid::CellRange cells = grid_.cellsOf(p.bounds);
+    if (cells.count() > kMaxCellsPerCollider) {
+        large_.push_back(&c);
+        p.place = Place::LargeList;
+        return;
+    }
+    grid_.insert(&c, p.bounds, cells);
+    p.cells = cells;
+    p.place = Place::Grid;
+}
+
+void Physics::unplace(Collider& c) {
+    using Place = ColliderProxy::Place;
+    ColliderProxy& p = c.proxy();
+    switch (p.place) {
+    case Place::None: break;
+    case Place::Grid: grid_.remove(&c, p.cells); break;
+    case Place::LargeList: std::erase(large_, &c); break;
+    case Place::BodyList: bodies_.remove(&c); break;
+    }
+    p.place = Place::None;
+}
+
+// --- finding the overlapping pairs ----------------------------------------------------
+
+void Physics::findPairs() {
+    candidates_.clear();
+    // Every pair that may fire has a body collider on one side, so only those ask.
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Collider* q = bodies_.at(i);
+        const ColliderProxy& p = q->proxy();
+        if (!p.usable) continue;
+        grid_.forEachOverlapping(p.bounds, [&](Collider* s) { testPair(*q, *s); });
+        for (Collider* s : large_) testPair(*q, *s);
+    }
+    bodyPairs_.clear();
+    bodies_.collectOverlaps(bodyPairs_);
+    for (const auto& [a, b] : bodyPairs_) testPair(*a, *b);
+    using Pair = TriggerDispatcher::Pair;
+    std::sort(candidates_.begin(), candidates_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    auto repeats = std::unique(candidates_.begin(), candidates_.end(),
+                               [](const Pair& x, const Pair& y) { return x.key == y.key; });
+    candidates_.erase(repeats, candidates_.end());
+}
+
+void Physics::testPair(Collider& a, Collider& b) {
+    const ColliderProxy& pa = a.proxy();
+    const ColliderProxy& pb = b.proxy();
+    if (!pa.usable || !pb.usable) return;
+    if (!a.isTrigger && !b.isTrigger) return;  // two solids: not a trigger matter
+    if (!pa.holder && !pb.holder) return;      // nothing moves
+    if (pa.holder == pb.holder) return;        // parts of one body
+    if (!pa.bounds.overlaps(pb.bounds)) return;
+    if (!pa.box.overlaps(pb.box)) return;
+    if (pa.serial < pb.serial) candidates_.push_back({pairKey(pa.serial, pb.serial), &a, &b});
+    else candidates_.push_back({pairKey(pa.serial, pb.serial), &b, &a});
+}
+
+// --- the pass ----------------------------------------------------------------------------
+
+void Physics::step() {
+    if (stepping_) return;
+    stepping_ = true;
+    refresh();
+    findPairs();
+    dispatcher_.update(candidates_);
+    dispatcher_.deliver();
+    stepping_ = false;
+}
+
+// --- ray casts ----------------------------------------------------------------------------
+
+std::optional<RaycastHit> Physics::raycast(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    if (!(maxDistance > 0)) return std::nullopt;  // NaN too
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return std::nullopt;
+    const Vector3 dir = direction.normalized();
+    if (dir == Vector3::zero()) return std::nullopt;
+    // Colliders added since the last pass have no box yet. The others are taken as that
+    // pass found them: bringing every moving body up to date would cost a pass per ray.
+    scratch_.assign(fresh_.begin(), fresh_.end());
+    for (Collider* c : scratch_) refreshOne(slots_[c->proxy().registryIndex]);
+
+    std::optional<RaycastHit> best;
+    uint32_t bestSerial = 0;
+    const uint64_t stamp = ++queryStamp_;
+    auto consider = [&](Collider* c) {
+        const ColliderProxy& p = c->proxy();
+        if (!c->enabled() || !c->sceneObject().activeInHierarchy() || !p.finiteBox) return;
+        auto hit = p.box.raycast(origin, dir, best ? best->distance : maxDistance);
+        if (!hit) return;
+        // Equal distances go to the older collider, so the answer does not hang on filing order.
+        if (best && (hit->distance > best->distance || (hit->distance == best->distance && p.serial > bestSerial)))
+            return;
+        best = RaycastHit{c, origin + dir * hit->distance, hit->normal, hit->distance};
+        bestSerial = p.serial;
+    };
+    grid_.forEachAlongRay(origin, dir, maxDistance, [&](const UniformGrid::Cell& cell, float enteredAt) {
+        if (best && enteredAt > best->distance) return false;  // nothing farther can be nearer
+        for (const UniformGrid::Entry& e : cell) {
+            ColliderProxy& p = e.collider->proxy();
+            if (p.queryStamp == stamp) continue;  // met in an earlier column
+            p.queryStamp = stamp;
+            consider(e.collider);
+        }
+        return true;
+    });
+    for (Collider* c : large_) consider(c);
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_.boundsAt(i).rayHits(origin, dir, best ? best->distance : maxDistance)) consider(bodies_.at(i));
+    return best;
+}
 
 }  // namespace engine

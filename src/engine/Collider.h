@@ -1,0 +1,43 @@
+#pragma once
+// Box-shaped volume of a scene object. A trigger collider tells the components of both
+// objects when a collider of a moving Body starts, keeps and stops overlapping it.
+#include "engine/ColliderProxy.h"
+#include "engine/Component.h"
+#include "engine/OrientedBox.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+template <class T> class Describe;
+
+class Collider : public Component {
+public:
+    // Scene data:
+    //   center    Vector3, metres, in the object's local space: the box's middle relative
+    //             to the object's origin (scaled, turned and moved with the object).
+    //   size      Vector3, metres, in local space, default (1, 1, 1): the full edge lengths
+    //             before the object's scale. A negative edge counts as its length (warned
+    //             once); a NaN or infinite value keeps the collider out of every test.
+    //   isTrigger bool, default false: reports overlaps rather than standing as a solid.
+    Vector3 center;
+    Vector3 size = Vector3::one();
+    bool isTrigger = false;
+
+    static void describe(Describe<Collider>& d);
+
+    // The box in world space as the object stands now.
+    OrientedBox worldBox() const;
+
+    void awake() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // The physics module's bookkeeping for this collider; not for game code.
+    ColliderProxy& proxy() { return proxy_; }
+    const ColliderProxy& proxy() const { return proxy_; }
+
+private:
+    ColliderProxy proxy_;
+};
+
+}  // namespace engine

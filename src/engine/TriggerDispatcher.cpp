@@ -1,0 +1,213 @@
+#include "engine/TriggerDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/Collider.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+// The body holder a pair's callbacks reach besides the collider's own object.
+SceneObject* extraHolder(const Collider& c) {
+    SceneObject* h = c.proxy().holder;
+    return h == &c.sceneObject() ? nullptr : h;
+}
+
+}  // namespace
+
+// --- turning pairs into enter, stay and exit ----------------------------------------------
+
+TriggerEvent TriggerDispatcher::exitOf(const TriggerContact& contact) const {
+    TriggerEvent e;
+    e.phase = TriggerPhase::Exit;
+    e.key = contact.key;
+    e.a = contact.a;
+    e.b = contact.b;
+    e.holderA = contact.holderA;
+    e.holderB = contact.holderB;
+    e.colliderA = contact.a;
+    e.colliderB = contact.b;
+    return e;
+}
+
+void TriggerDispatcher::update(const std::vector<Pair>& pairs) {
+    pending_.clear();
+    nextContacts_.clear();
+    std::vector<uint64_t>& enters = enterKeys_;
+    std::vector<uint64_t>& stays = stayKeys_;
+    enters.clear();
+    stays.clear();
+
+    auto startContact = [&](const Pair& c) {
+        TriggerContact t;
+        t.key = c.key;
+        t.a = c.a;
+        t.b = c.b;
+        t.holderA = extraHolder(*c.a);
+        t.holderB = extraHolder(*c.b);
+        t.epochA = c.a->proxy().enableEpoch;
+        t.epochB = c.b->proxy().enableEpoch;
+        ++c.a->proxy().contactCount;
+        ++c.b->proxy().contactCount;
+        nextContacts_.push_back(std::move(t));
+        enters.push_back(c.key);
+    };
+    auto endContact = [&](TriggerContact& t) {
+        --t.a->proxy().contactCount;
+        --t.b->proxy().contactCount;
+        if (t.entered) pending_.push_back(exitOf(t));
+    };
+    // Switched off and on again, or moved to another body, since the enter: it starts over.
+    auto sameSpell = [](const TriggerContact& t, const Pair& c) {
+        return t.epochA == c.a->proxy().enableEpoch && t.epochB == c.b->proxy().enableEpoch &&
+               t.holderA.get() == extraHolder(*c.a) && t.holderB.get() == extraHolder(*c.b);
+    };
+
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < pairs.size()) {
+        if (j == pairs.size() || (i < contacts_.size() && contacts_[i].key < pairs[j].key)) {
+            endContact(contacts_[i++]);
+        } else if (i == contacts_.size() || pairs[j].key < contacts_[i].key) {
+            startContact(pairs[j++]);
+        } else {
+            TriggerContact& t = contacts_[i++];
+            const Pair& c = pairs[j++];
+            if (sameSpell(t, c)) {
+                stays.push_back(t.key);
+                nextContacts_.push_back(std::move(t));
+            } else {
+                endContact(t);
+                startContact(c);
+            }
+        }
+    }
+    contacts_.swap(nextContacts_);
+    nextContacts_.clear();
+
+    for (uint64_t k : enters) {
+        TriggerEvent e;
+        e.phase = TriggerPhase::Enter;
+        e.key = k;
+        pending_.push_back(std::move(e));
+    }
+    for (uint64_t k : stays) {
+        TriggerEvent e;
+        e.phase = TriggerPhase::Stay;
+        e.key = k;
+        pending_.push_back(std::move(e));
+    }
+}
+
+TriggerContact* TriggerDispatcher::findContact(uint64_t key) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const TriggerContact& t, uint64_t k) { return t.key < k; });
+    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+}
+
+void TriggerDispatcher::endContactsOf(Collider& c, std::vector<TriggerEvent>& exits) {
+    // Exits of the running pass that have not gone out yet go out now, with the others.
+    for (TriggerEvent& e : pending_)
+        if (!e.done && e.phase == TriggerPhase::Exit && (e.a.get() == &c || e.b.get() == &c)) {
+            e.done = true;
+            exits.push_back(e);
+        }
+    if (c.proxy().contactCount == 0) return;
+    std::erase_if(contacts_, [&](TriggerContact& t) {
+        if (t.a != &c && t.b != &c) return false;
+        --t.a->proxy().contactCount;
+        --t.b->proxy().contactCount;
+        if (t.entered) exits.push_back(exitOf(t));
+        return true;
+    });
+}
+
+void TriggerDispatcher::deliverExits(std::vector<TriggerEvent>& exits) {
+    for (TriggerEvent& e : exits) {
+        // A pair whose callbacks are going out right now finishes them first.
+        if (std::find(running_.begin(), running_.end(), e.key) != running_.end()) heldExits_.push_back(e);
+        else run(e);
+    }
+}
+
+// --- delivery ----------------------------------------------------------------------------
+
+void TriggerDispatcher::deliver() {
+    // By index: a callback may end pairs (marking their events done) but adds none here.
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        if (pending_[i].done) continue;
+        pending_[i].done = true;
+        TriggerEvent e = pending_[i];
+        if (e.phase != TriggerPhase::Exit) {
+            TriggerContact* t = findContact(e.key);
+            if (!t) continue;  // ended by an earlier callback of this pass
+            if (e.phase == TriggerPhase::Enter) t->entered = true;
+            else if (!t->entered) continue;
+            e.a = t->a;
+            e.b = t->b;
+            e.holderA = t->holderA;
+            e.holderB = t->holderB;
+            e.colliderA = t->a;
+            e.colliderB = t->b;
+        }
+        run(e);
+    }
+    pending_.clear();
+    if (heldExits_.empty()) return;
+    auto held = std::move(heldExits_);
+    heldExits_.clear();
+    for (const TriggerEvent& e : held) run(e);
+}
+
+void TriggerDispatcher::run(const TriggerEvent& e) {
+    running_.push_back(e.key);
+    sendSide(e.phase, e.a, e.holderA, e.b, e.colliderB);
+    sendSide(e.phase, e.b, e.holderB, e.a, e.colliderA);
+    running_.pop_back();
+    if (heldExits_.empty()) return;
+    if (std::find(running_.begin(), running_.end(), e.key) != running_.end()) return;
+    std::vector<TriggerEvent> mine;
+    std::erase_if(heldExits_, [&](TriggerEvent& h) {
+        if (h.key != e.key) return false;
+        mine.push_back(std::move(h));
+        return true;
+    });
+    for (const TriggerEvent& h : mine) run(h);
+}
+
+void TriggerDispatcher::sendSide(TriggerPhase phase, const Ref<Collider>& self, const Ref<SceneObject>& holder,
+                       const Ref<Collider>& other, Collider* otherUnguarded) {
+    Collider* c = self.get();
+    if (!c) return;  // this side is being destroyed: only survivors hear
+    const Ref<SceneObject> own(&c->sceneObject());
+    sendTo(phase, own, other, otherUnguarded);
+    if (holder && holder.get() != own.get()) sendTo(phase, holder, other, otherUnguarded);
+}
+
+void TriggerDispatcher::sendTo(TriggerPhase phase, const Ref<SceneObject>& target, const Ref<Collider>& other,
+                     Collider* otherUnguarded) {
+    SceneObject* o = target.get();
+    if (!o || !o->activeInHierarchy()) return;
+    // The components there now hear it. By index, re-reading the list at each step: a
+    // callback may add components (moving the list), destroy any of them, or deactivate
+    // or destroy the object itself (its Ref then reads null).
+    const size_t count = o->allComponents().size();
+    for (size_t i = 0; i < count; ++i) {
+        SceneObject* now = target.get();
+        if (!now || !now->activeInHierarchy() || i >= now->allComponents().size()) return;
+        // Only an exit may name a collider that died since the pass began (see TriggerEvent).
+        Collider* with = other.get();
+        if (!with && phase == TriggerPhase::Exit) with = otherUnguarded;
+        if (!with) return;
+        Component* c = now->allComponents()[i].get();
+        if (!liveComponent(c)) continue;
+        switch (phase) {
+        case TriggerPhase::Enter: c->onTriggerEnter(*with); break;
+        case TriggerPhase::Stay: c->onTriggerStay(*with); break;
+        case TriggerPhase::Exit: c->onTriggerExit(*with); break;
+        }
+    }
+}
+
+}  // namespace engine
