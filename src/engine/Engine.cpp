@@ -201,7 +201,9 @@ void Engine::destroyNow(SceneObject& o) {
             deactivateComponents(*s);
         }
     }
-    for (SceneObject* s : subtree) physics_->forget(*s);
+    // While the world shuts down nobody is left to hear an exit.
+    if (!shuttingDown_)
+        for (SceneObject* s : subtree) physics_->forget(*s);
     // Then onDestroy, children before parents.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         SceneObject* s = *it;
