@@ -47,6 +47,9 @@ class RecordingTrainManager : public TrainManager {
 public:
     std::vector<RailroadSystem::Cameras> changes;
     void ChangeCamera() override { changes.push_back(cameraView.cameraAngle); }
+    // The rig's own first frame picks the chase view; the stop tests record only the
+    // switches the station makes.
+    void start() override {}
 };
 
 // Writes the door's name to a journal when its animator comes on (a door's first opening:

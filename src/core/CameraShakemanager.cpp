@@ -1,0 +1,5 @@
+#include "core/CameraShakemanager.h"
+
+void CameraShakemanager::awake() {
+    if (!instance) instance.reset(this);
+}

@@ -1,0 +1,6 @@
+#include "events/EventsRegistration.h"
+
+#include "engine/ComponentRegistry.h"
+#include "events/RaceManager.h"
+
+void registerEvents(engine::ComponentRegistry& registry) { registry.add<RaceManager>("RaceManager"); }
