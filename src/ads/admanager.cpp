@@ -6,3 +6,5 @@ void admanager::awake() {
 
 // The ad-facade issue fills this in.
 engine::Routine admanager::showInstesrtitialAd() { co_return; }
+
+void admanager::ShowGenericVideoAd() { startRoutine(showInstesrtitialAd()); }

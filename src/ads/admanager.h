@@ -15,4 +15,7 @@ public:
     // The interstitial routine; callers start it on the facade's own component, so it
     // lives as long as the facade does. Runs on real time.
     virtual engine::Routine showInstesrtitialAd();
+    // Starts the interstitial routine on this facade. Minimal for now: the ad-facade issue
+    // completes it.
+    void ShowGenericVideoAd();
 };

@@ -9,6 +9,7 @@
 #include "core/SceneDataActivator.h"
 #include "core/TrainLocomotive.h"
 #include "engine/ComponentRegistry.h"
+#include "tutorial/TutorialManager.h"
 
 void registerCore(engine::ComponentRegistry& registry) {
     registry.add<GameData>("GameData");
@@ -19,4 +20,6 @@ void registerCore(engine::ComponentRegistry& registry) {
     registry.add<LevelManager>("LevelManager");
     registry.add<SceneDataActivator>("SceneDataActivator");
     registry.add<CutSceneController>("CutSceneController");
+    // The tutorial's own issue adds its behaviour; the HUD and the stop already read it.
+    registry.add<TutorialManager>("TutorialManager");
 }

@@ -128,6 +128,13 @@ void UIManager::describe(engine::Describe<UIManager>& d) {
     d.method("WaterHandle", &UIManager::WaterHandle);
     d.method("SpeedHandle", &UIManager::SpeedHandle);
     d.method("ShowCustomAnalytics", &UIManager::ShowCustomAnalytics);
+    d.method("CompleteLevel", &UIManager::CompleteLevel);
+    d.method("RaceCompleteLevel", &UIManager::RaceCompleteLevel);
+    d.method("LevelFail", &UIManager::LevelFail);
+    d.method("NextClick", &UIManager::NextClick);
+    d.method("NextRaceClick", &UIManager::NextRaceClick);
+    d.method("Restart", &UIManager::Restart);
+    d.method("HomeClick", &UIManager::HomeClick);
 }
 
 void UIManager::awake() { Instance.reset(this); }
@@ -395,12 +402,7 @@ void UIManager::relayLever(const char* handler, void (HeatandWaterSystem::*toggl
 
 void UIManager::ShowCustomAnalytics(const std::string&) {}
 
-// --- level outcome ---------------------------------------------------------------------------
-
-// Not built yet: reported so that a level reaching its end is visible in the log.
-void UIManager::CompleteLevel() {
-    engine().log().warning("UIManager on '" + sceneObject().name() + "': CompleteLevel is not built yet");
-}
+// The level-outcome operations are in UIManagerOutcome.cpp.
 
 // --- helpers ---------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+class GameData;
 class GameManager;
 class HeatandWaterSystem;
 class LoadSceneManager;
@@ -106,11 +107,26 @@ public:
     // Analytics hook kept for scene bindings; it reports nothing.
     void ShowCustomAnalytics(const std::string& a);
 
-    // The level-outcome half (CompleteLevel, RaceCompleteLevel, LevelFail, NextClick,
-    // NextRaceClick, Restart, HomeClick) goes here. CompleteLevel is declared already
-    // because the station stop calls it; until the outcome is built it only logs that the
-    // level's end was reached.
+    // --- level outcome ---------------------------------------------------------------
+    // The three ends of a level. Each fades out, mutes the game sounds and shows its
+    // result panel; completion and a won race pay the level's reward and one player
+    // level. Only the first end of a level counts: a second call (the drop-off and the
+    // station controller may both end the same level) is logged and ignored, so nothing
+    // is paid twice and one panel is not replaced by another.
     void CompleteLevel();
+    void RaceCompleteLevel();
+    void LevelFail();
+
+    // Result-panel buttons: each names the next scene on the loading panel, sets the
+    // time scale to 1 and leaves through the loading panel 0.5 s of real time later.
+    void NextClick();
+    void NextRaceClick();
+    void Restart();
+    void HomeClick();
+
+    // The last career level and the last race level: Next after them leaves the series.
+    static constexpr int kLastCareerLevel = 6;
+    static constexpr int kLastRaceLevel = 2;
 
 private:
     // Doors open at a pick-up stop: the warning button after the stop time (scaled).
@@ -119,6 +135,35 @@ private:
     engine::Routine OnDoorsClosed();
     // Resume after a pause, in real time so it ends while the time scale is near 0.
     engine::Routine ShowAdsResume();
+
+    // Outcome routines (scaled time) and the leave routine (real time, so it runs while
+    // the game is paused).
+    engine::Routine CompleteLevelRoutine();
+    engine::Routine RaceCompleteRoutine();
+    engine::Routine LevelFailRoutine();
+    engine::Routine ShowAdNext();
+
+    // True for the first end of the level; later calls are logged as ignored.
+    bool beginLevelEnd(const char* handler);
+    // The opening of completion and race result: fade out, mute, tutorial marked done.
+    void coverAndMute(const char* handler);
+    void fadeOut(const char* handler);
+    void muteGameSounds(const char* handler);
+    // Hides the train, the routes and the environment behind the result panel.
+    void hideLevel(const char* handler);
+    // The current level's reward from the board's tables; 0 (warned) when the mode or
+    // level index is outside them or the board is missing.
+    int levelReward(const char* handler) const;
+    // Adds the reward to "Cash" and one to "P_Level".
+    void pay(int reward);
+    // Raises the mode's progress key by one when the level just played is the newest.
+    void raiseProgress(const char* handler);
+    void show(const char* handler, const engine::Ref<engine::SceneObject>& object, const char* what);
+    void playUiClip(const char* handler, int id);
+    // Sets `currentLevel` and the loading panel's scene for a navigation button, then
+    // leaves. `nextScene` null keeps the panel's preset scene.
+    void leaveTo(const char* handler, const char* nextScene);
+    GameData* gameData(const char* handler) const;
 
     // Starts the ad facade's interstitial routine; false (logged) without a facade.
     bool startInterstitial(const char* handler);
@@ -132,4 +177,6 @@ private:
 
     // State of the music toggle.
     bool music = false;
+    // Set by the first of CompleteLevel, RaceCompleteLevel and LevelFail.
+    bool levelEnded_ = false;
 };

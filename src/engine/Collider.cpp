@@ -30,7 +30,13 @@ void Collider::awake() {
     engine().physics().addCollider(*this);
 }
 
-void Collider::onDisable() { ++proxy_.enableEpoch; }
+// Physics reads a collider again only when told something changed.
+void Collider::onEnable() { engine().physics().colliderChanged(*this); }
+
+void Collider::onDisable() {
+    ++proxy_.enableEpoch;
+    engine().physics().colliderChanged(*this);
+}
 
 void Collider::onDestroy() { engine().physics().removeCollider(*this); }
 

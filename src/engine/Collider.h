@@ -29,6 +29,7 @@ public:
     OrientedBox worldBox() const;
 
     void awake() override;
+    void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 

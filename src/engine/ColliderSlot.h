@@ -1,7 +1,8 @@
 #pragma once
 // The dense, per-frame record of one registered collider: enough to tell, frame after
-// frame, that a collider has not moved while touching its object as little as possible
-// (one line of the collider, two of its object, and this array read in order).
+// frame, that a collider has not changed while touching as little as possible (this
+// array in order and one line of the collider; the object only when its transform
+// reported a change).
 #include <cstdint>
 
 #include "engine/Quaternion.h"
@@ -21,7 +22,12 @@ struct ColliderSlot {
     Quaternion poseRotation;
     Vector3 poseScale;
     Vector3 poseSize;
+    // The collider's center and size as last read: its fields are plain data, so the one
+    // thing every pass reads of every collider is whether these two changed.
+    Vector3 shapeCentre;
+    Vector3 shapeSize;
     bool poseKnown = false;
+    bool dirty = true;      // queued to be read again at the next pass
     bool bodyDirty = true;  // the nearest Body must be looked up again
     bool hasHolder = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/Body.h"
@@ -78,7 +79,9 @@ void Physics::addCollider(Collider& c) {
     slot.collider = &c;
     slot.object = &c.sceneObject();
     slots_.push_back(slot);
+    dirty_.push_back(p.registryIndex);
     fresh_.push_back(&c);
+    watch(c.sceneObject(), Transform::kColliderHere);
 }
 
 void Physics::removeCollider(Collider& c) {
@@ -92,6 +95,8 @@ void Physics::removeCollider(Collider& c) {
         slots_[i] = slots_.back();
         slots_[i].collider->proxy().registryIndex = i;
         slots_.pop_back();
+        // The moved slot's queue entry now points past the end.
+        if (i < slots_.size() && slots_[i].dirty) dirty_.push_back(i);
     }
     p.registered = false;
     p.usable = false;
@@ -105,13 +110,67 @@ void Physics::bodyChanged(SceneObject& holder) {
         const SceneObject* o = stack.back();
         stack.pop_back();
         for (const auto& comp : o->allComponents())
-            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->proxy().registered)
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->proxy().registered) {
                 slots_[c->proxy().registryIndex].bodyDirty = true;
+                markDirty(*c);
+            }
         stack.insert(stack.end(), o->children().begin(), o->children().end());
     }
 }
 
+void Physics::colliderChanged(Collider& c) { markDirty(c); }
+
+void Physics::transformChanged(Transform& t) {
+    t.armed_ = false;
+    t.reportIndex_ = static_cast<uint32_t>(changed_.size());
+    changed_.push_back(&t.sceneObject());
+}
+
+void Physics::watch(SceneObject& o, uint8_t how) {
+    auto arm = [](Transform& t, uint8_t bits) {
+        t.watch_ |= bits;
+        if (t.reportIndex_ == Transform::kNotReported) t.armed_ = true;
+    };
+    arm(o.transform(), how);
+    // Every ancestor of a watched transform is watched, so the walk up stops at the first.
+    for (SceneObject* p = o.parent(); p; p = p->parent()) {
+        Transform& pt = p->transform();
+        if (pt.watch_ & Transform::kColliderBelow) break;
+        arm(pt, Transform::kColliderBelow);
+    }
+}
+
+void Physics::markDirty(Collider& c) {
+    const ColliderProxy& p = c.proxy();
+    if (!p.registered || p.registryIndex >= slots_.size()) return;
+    ColliderSlot& s = slots_[p.registryIndex];
+    if (s.dirty) return;
+    s.dirty = true;
+    dirty_.push_back(p.registryIndex);
+}
+
+void Physics::markSubtreeDirty(SceneObject& root) {
+    walk_.assign(1, &root);
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
+        const uint8_t w = o->transform().watch_;
+        if (w & Transform::kColliderHere)
+            for (const auto& comp : o->allComponents())
+                if (auto* c = dynamic_cast<Collider*>(comp.get())) markDirty(*c);
+        if (!(w & Transform::kColliderBelow)) continue;
+        for (SceneObject* ch : o->children())
+            if (ch->transform().watch_ != 0) walk_.push_back(ch);
+    }
+}
+
 void Physics::forget(SceneObject& object) {
+    // A dying transform reports nothing more: its memory goes before the next pass.
+    Transform& t = object.transform();
+    if (t.reportIndex_ < changed_.size() && changed_[t.reportIndex_] == &object) changed_[t.reportIndex_] = nullptr;
+    t.reportIndex_ = Transform::kNotReported;
+    t.armed_ = false;
+    t.watch_ = 0;
     std::vector<TriggerEvent> exits;
     for (const auto& comp : object.allComponents())
         if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->proxy().registered)
@@ -160,14 +219,41 @@ void prefetchSlot(const ColliderSlot& s) {
     prefetch(transform - 64);  // the parent pointer and active flag sit just before it
 }
 
+bool sameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
 }  // namespace
 
 void Physics::refresh() {
+    // Reported transforms: every collider at or below them is read again. By index and
+    // with a fixed end: nothing here writes a transform, but a report must never be lost.
+    for (size_t k = 0; k < changed_.size(); ++k) {
+        SceneObject* o = changed_[k];
+        if (!o) continue;  // destroyed since it reported
+        Transform& t = o->transform();
+        t.reportIndex_ = Transform::kNotReported;
+        watch(*o, 0);  // re-armed; a re-parented one makes its new parents watched too
+        markSubtreeDirty(*o);
+    }
+    changed_.clear();
+    // A collider's center and size are plain fields: the one check made of every collider.
     const size_t n = slots_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) prefetchSlot(slots_[i + kPrefetchAhead]);
+        ColliderSlot& s = slots_[i];
+        if (i + kPrefetchAhead < n) prefetch(&slots_[i + kPrefetchAhead].collider->center);
+        if (s.dirty || (sameBits(s.collider->center, s.shapeCentre) && sameBits(s.collider->size, s.shapeSize)))
+            continue;
+        s.dirty = true;
+        dirty_.push_back(i);
+    }
+    const size_t m = dirty_.size();
+    for (size_t k = 0; k < m; ++k) {
+        if (k + kPrefetchAhead < m && dirty_[k + kPrefetchAhead] < n) prefetchSlot(slots_[dirty_[k + kPrefetchAhead]]);
+        const size_t i = dirty_[k];
+        if (i >= n || !slots_[i].dirty) continue;  // stale or repeated entry
+        slots_[i].dirty = false;
         refreshOne(slots_[i]);
     }
+    dirty_.clear();
     fresh_.clear();
 }
 
@@ -175,6 +261,8 @@ void Physics::refreshOne(ColliderSlot& s) {
     Collider& c = *s.collider;
     ColliderProxy& p = c.proxy();
     const SceneObject& o = *s.object;
+    s.shapeCentre = c.center;
+    s.shapeSize = c.size;
     // Switched off: it keeps its place, so switching it back on costs nothing.
     if (!c.enabled() || !o.activeInHierarchy()) {
         if (p.usable) p.usable = false;

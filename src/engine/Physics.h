@@ -4,7 +4,9 @@
 // Each frame (step 7) every pair of enabled colliders on active objects where one is a
 // trigger and one moves with a Body (on its own object or an ancestor) is tested as two
 // oriented boxes. Colliders without a Body sit in a uniform grid and are re-filed only
-// when they move; body colliders are kept in a sort-and-sweep list.
+// when they move; body colliders are kept in a sort-and-sweep list. A pass reads again
+// only the colliders whose transform (or an ancestor's) reported a change, that were
+// switched on or off, re-parented, or whose center or size was changed.
 //
 // A pair's callbacks go to every component of each collider's object and, when the
 // collider's Body sits on an ancestor, of that object too (once), with the other side's
@@ -30,6 +32,7 @@ namespace engine {
 class Collider;
 class Engine;
 class SceneObject;
+class Transform;
 
 struct RaycastHit {
     Collider* collider = nullptr;
@@ -70,10 +73,17 @@ public:
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
     void bodyChanged(SceneObject& holder);
+    // For Collider: switched on or off.
+    void colliderChanged(Collider& c);
+    // For Transform: the first change of a watched transform since the last pass.
+    void transformChanged(Transform& t);
 
 private:
     void refresh();
     void refreshOne(ColliderSlot& s);
+    void markDirty(Collider& c);
+    void markSubtreeDirty(SceneObject& root);
+    void watch(SceneObject& o, uint8_t how);
     void place(Collider& c, bool moved);
     void unplace(Collider& c);
     void findPairs();
@@ -82,7 +92,10 @@ private:
     Engine& engine_;
     std::vector<ColliderSlot> slots_;      // registered colliders, any order
     std::vector<Collider*> fresh_;         // registered since the last pass
+    std::vector<size_t> dirty_;            // slots to read again (may repeat or be stale)
+    std::vector<SceneObject*> changed_;    // objects whose transforms reported a change
     std::vector<Collider*> scratch_;
+    std::vector<SceneObject*> walk_;
     uint32_t nextSerial_ = 0;
     UniformGrid grid_;
     std::vector<Collider*> large_;         // static colliders too big for the grid

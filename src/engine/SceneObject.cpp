@@ -17,6 +17,7 @@ void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     engine_->propagateActivation(*this);
+    transform_.markChanged();  // colliders below are switched on or off
 }
 
 void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
@@ -48,6 +49,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
         o->scene_ = scene_;
         stack.insert(stack.end(), o->children_.begin(), o->children_.end());
     }
+    transform_.markChanged();  // a new chain of parents: new world pose, maybe a new body
     engine_->propagateActivation(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(const Vector3& world) {
     const Transform* par = parent();
     localPosition_ = par ? par->inverseTransformPoint(world) : world;
+    markChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -50,7 +52,10 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(const Quaternion& world) {
     const Transform* par = parent();
     localRotation_ = (par ? Quaternion::inverse(par->rotation()) * world : world).normalized();
+    markChanged();
 }
+
+void Transform::report() { owner_->engine().physics().transformChanged(*this); }
 
 Vector3 Transform::lossyScale() const {
     const Transform* par = parent();
