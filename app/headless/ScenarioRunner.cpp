@@ -13,6 +13,9 @@ namespace {
 // still, e.g. at time scale 0, and a game-time wait would never end).
 double realBudget(double gameSeconds) { return 10.0 * gameSeconds + 60.0; }
 
+// How long a `set` waits for the first live component of its type.
+constexpr double kSetWaitSeconds = 10.0;
+
 std::string show(const engine::FieldValue& v) {
     if (v.isList) {
         std::string s = "[";
@@ -181,7 +184,13 @@ bool ScenarioRunner::until(const ScenarioStep& step, std::string& detail) {
 
 bool ScenarioRunner::setField(const ScenarioStep& step, std::string& detail) {
     FieldAddress f;
-    if (!address_.field(step.address, f, detail)) return false;
+    // The field's owner may not exist yet (a scene still loading): wait for it a while.
+    const double startReal = engine_.time().realtimeSinceStartup();
+    while (!address_.field(step.address, f, detail)) {
+        if (detail.find("no live") == std::string::npos) return false;
+        if (engine_.time().realtimeSinceStartup() - startReal > kSetWaitSeconds) return false;
+        stepFrame_();
+    }
     if (f.indexed) {
         detail = "cannot set one element of a list";
         return false;

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessFailingScenario,
                          ::testing::Values(FailingCase{"fails-at-step-2.json", 2, "reads \"pressed\""},
                                            FailingCase{"locked-button.json", 0, "did not take the tap"},
                                            FailingCase{"times-out.json", 0, "timed out"},
-                                           FailingCase{"no-such-object.json", 0, "no object with id \"nobody\""}));
+                                           FailingCase{"no-such-object.json", 0, "no object with id \"nobody\""},
+                                           FailingCase{"set-nobody.json", 0, "no live Toggle"}));
 
 TEST(HeadlessRunner, AMalformedScenarioFailsWithOneLineNamingTheStep) {
     HeadlessRun r = runHeadless("--scenario " + kScenarios + "bad-step.json");
