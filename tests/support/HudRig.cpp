@@ -4,21 +4,17 @@
 
 namespace testing_support {
 
-namespace {
-
-engine::SceneObject& shown(engine::Engine& e, const char* name, engine::SceneObject* parent, bool active) {
+engine::SceneObject& rigObject(engine::Engine& e, const char* name, engine::SceneObject* parent, bool active) {
     engine::SceneObject& o = e.createObject(name, parent);
     o.setActive(active);
     return o;
 }
 
-std::shared_ptr<engine::Sprite> sprite(const char* name) {
+std::shared_ptr<engine::Sprite> namedSprite(const char* name) {
     auto s = std::make_shared<engine::Sprite>();
     s->setName(name);
     return s;
 }
-
-}  // namespace
 
 HudRig buildHudRig(engine::Engine& e) {
     HudRig r;
@@ -74,21 +70,21 @@ HudRig buildHudRig(engine::Engine& e) {
 
     engine::SceneObject& tutorialObject = e.createObject("Tutorial");
     r.tutorial = &tutorialObject.addComponent<TutorialManager>();
-    r.tutorial->tutorialContainer.reset(&shown(e, "TutorialBox", &tutorialObject, false));
-    r.tutorial->WaterTutorail.reset(&shown(e, "WaterMarker", &tutorialObject, true));
-    r.tutorial->HeatTutorail.reset(&shown(e, "HeatMarker", &tutorialObject, true));
+    r.tutorial->tutorialContainer.reset(&rigObject(e, "TutorialBox", &tutorialObject, false));
+    r.tutorial->WaterTutorail.reset(&rigObject(e, "WaterMarker", &tutorialObject, true));
+    r.tutorial->HeatTutorail.reset(&rigObject(e, "HeatMarker", &tutorialObject, true));
 
     engine::SceneObject& hudObject = e.createObject("HUD");
-    r.canvasMain = &shown(e, "CanvasMain", &hudObject, true);
-    r.speedoMeter = &shown(e, "Speedometer", &hudObject, true);
-    r.openDoorBtn = &shown(e, "OpenDoor", &hudObject, true).addComponent<engine::Button>();
-    r.closeDoorBtn = &shown(e, "CloseDoor", &hudObject, true);
-    r.warningBtn = &shown(e, "Warning", &hudObject, false);
-    r.pausePanel = &shown(e, "PausePanel", &hudObject, false);
-    r.activityPanel = &shown(e, "ActivityPanel", &hudObject, false);
-    r.musicBtn = &shown(e, "MusicButton", &hudObject, true).addComponent<engine::Image>();
-    r.musicOn = sprite("MusicOn");
-    r.musicOff = sprite("MusicOff");
+    r.canvasMain = &rigObject(e, "CanvasMain", &hudObject, true);
+    r.speedoMeter = &rigObject(e, "Speedometer", &hudObject, true);
+    r.openDoorBtn = &rigObject(e, "OpenDoor", &hudObject, true).addComponent<engine::Button>();
+    r.closeDoorBtn = &rigObject(e, "CloseDoor", &hudObject, true);
+    r.warningBtn = &rigObject(e, "Warning", &hudObject, false);
+    r.pausePanel = &rigObject(e, "PausePanel", &hudObject, false);
+    r.activityPanel = &rigObject(e, "ActivityPanel", &hudObject, false);
+    r.musicBtn = &rigObject(e, "MusicButton", &hudObject, true).addComponent<engine::Image>();
+    r.musicOn = namedSprite("MusicOn");
+    r.musicOff = namedSprite("MusicOff");
 
     r.hud = &hudObject.addComponent<UIManager>();
     r.hud->gameManager.reset(r.game);

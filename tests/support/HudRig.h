@@ -97,4 +97,9 @@ struct HudRig {
 // Builds the rig; the first frame (the HUD's and the sound manager's start) is the test's.
 HudRig buildHudRig(engine::Engine& e);
 
+// An object for a rig, shown or hidden from the start.
+engine::SceneObject& rigObject(engine::Engine& e, const char* name, engine::SceneObject* parent, bool active);
+// A sprite asset with only a name, as the HUD's on/off pictures need.
+std::shared_ptr<engine::Sprite> namedSprite(const char* name);
+
 }  // namespace testing_support

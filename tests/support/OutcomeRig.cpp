@@ -5,15 +5,7 @@ namespace testing_support {
 namespace {
 
 engine::SceneObject& hidden(engine::Engine& e, const char* name, engine::SceneObject* parent) {
-    engine::SceneObject& o = e.createObject(name, parent);
-    o.setActive(false);
-    return o;
-}
-
-std::shared_ptr<engine::Sprite> sprite(const char* name) {
-    auto s = std::make_shared<engine::Sprite>();
-    s->setName(name);
-    return s;
+    return rigObject(e, name, parent, false);
 }
 
 }  // namespace
@@ -43,8 +35,8 @@ OutcomeRig buildOutcomeRig(engine::Engine& e) {
     r.rewardAmountText = &e.createObject("RewardAmount", r.completePanel).addComponent<engine::Text>();
     r.racerewardText = &e.createObject("RaceReward", r.raceCompletePanel).addComponent<engine::Text>();
     r.titleImg = &e.createObject("Title", r.raceCompletePanel).addComponent<engine::Image>();
-    r.youWin = sprite("YouWin");
-    r.youLose = sprite("YouLose");
+    r.youWin = namedSprite("YouWin");
+    r.youLose = namedSprite("YouLose");
     r.routes = &e.createObject("Routes");
     r.environment = &e.createObject("Environment");
     r.hud.game->Routes.reset(r.routes);
