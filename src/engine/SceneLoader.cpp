@@ -347,9 +347,20 @@ std::shared_ptr<SceneDocument> SceneLoader::read(const std::string& relativeFile
         error = {relativeFile, "/", "cannot open \"" + full + "\""};
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), relativeFile, error);
+    // Read in one go into a buffer of the file's size (a stream copy costs a second pass).
+    std::string text;
+    const auto size = std::filesystem::file_size(full, ec);
+    if (!ec) text.resize(static_cast<size_t>(size));
+    if (!ec && !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        error = {relativeFile, "/", "cannot read \"" + full + "\""};
+        return nullptr;
+    }
+    if (ec) {
+        std::ostringstream stream;
+        stream << in.rdbuf();
+        text = stream.str();
+    }
+    return parse(text, relativeFile, error);
 }
 
 std::shared_ptr<SceneDocument> SceneLoader::parse(std::string_view text, std::string file, LoadError& error) {
