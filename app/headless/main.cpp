@@ -45,8 +45,9 @@ void applyChoices(engine::Engine& e, const engine::ComponentRegistry& registry, 
         if (!field || !comp) continue;
         engine::LoadError error;
         auto reader = engine::makeJsonFieldReader(c.value, e, "command line", "/" + c.field, error);
-        if (reader && field->read(*comp, *reader)) c.done = true;
-        else e.log().warning("cannot set " + c.type + "." + c.field + ": " + error.reason);
+        // Tried once either way: a value the field refuses will not read better later.
+        if (!reader || !field->read(*comp, *reader))
+            e.log().warning("cannot set " + c.type + "." + c.field + ": " + error.reason);
         c.done = true;
     }
 }

@@ -215,7 +215,7 @@ TEST_F(AnimatorFromSceneData, PlayIsBoundWithAStateNameFromEventLists) {
     ASSERT_TRUE(play);
     nlohmann::json name = "Talking";
     JsonFieldReader arg(name);
-    auto call = play->bind(&arg);
+    auto call = play->bind(&arg.reader());
     ASSERT_TRUE(call);
     figure.setActive(true);
     call(*animator);

@@ -1,6 +1,7 @@
 #pragma once
-// A FieldReader over a JSON value, for tests that read described fields and assets the
-// way scene data would. Assets resolve against a library; objects never resolve.
+// The engine's JSON field reader set up for tests that read described fields and assets
+// the way scene data would, outside a scene load: assets resolve against a given library,
+// object ids never resolve, and the failure (the engine keeps the first) is readable.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,59 +9,57 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Asset.h"
-#include "engine/FieldReader.h"
+#include "engine/JsonFieldReader.h"
 
 namespace testing_support {
 
-class JsonFieldReader : public engine::FieldReader {
+class JsonFieldReader {
 public:
-    JsonFieldReader(const nlohmann::json& value, const engine::AssetLibrary* assets = nullptr,
-                    std::shared_ptr<std::vector<std::string>> errors = std::make_shared<std::vector<std::string>>(),
-                    std::string path = "$")
-        : value_(value), assets_(assets), errors_(std::move(errors)), path_(std::move(path)) {}
+    explicit JsonFieldReader(const nlohmann::json& value, const engine::AssetLibrary* assets = nullptr)
+        : context_(makeContext(assets, error_)), reader_(value, context_, "") {}
+    JsonFieldReader(const JsonFieldReader&) = delete;
+    JsonFieldReader& operator=(const JsonFieldReader&) = delete;
 
-    bool isNull() const override { return value_.is_null(); }
-    bool isBool() const override { return value_.is_boolean(); }
-    bool isNumber() const override { return value_.is_number(); }
-    bool isInteger() const override { return value_.is_number_integer(); }
-    bool isString() const override { return value_.is_string(); }
-    bool isArray() const override { return value_.is_array(); }
-    bool isObject() const override { return value_.is_object(); }
-    bool asBool() const override { return value_.get<bool>(); }
-    long long asInteger() const override { return value_.get<long long>(); }
-    double asNumber() const override { return value_.get<double>(); }
-    std::string asString() const override { return value_.get<std::string>(); }
-    size_t size() const override { return value_.size(); }
-    std::unique_ptr<engine::FieldReader> element(size_t i) const override {
-        return std::make_unique<JsonFieldReader>(value_.at(i), assets_, errors_, path_ + "[" + std::to_string(i) + "]");
-    }
-    std::unique_ptr<engine::FieldReader> member(std::string_view name) const override {
-        auto it = value_.find(std::string(name));
-        if (it == value_.end()) return nullptr;
-        return std::make_unique<JsonFieldReader>(*it, assets_, errors_, path_ + "." + std::string(name));
-    }
-    std::vector<std::string> memberNames() const override {
-        std::vector<std::string> out;
-        for (auto it = value_.begin(); it != value_.end(); ++it) out.push_back(it.key());
-        return out;
-    }
-    bool fail(std::string reason) override {
-        errors_->push_back(path_ + ": " + reason);
-        return false;
-    }
-    engine::SceneObject* resolveObject(std::string_view) override { return nullptr; }
-    std::shared_ptr<engine::Asset> resolveAsset(std::string_view kind, std::string_view name) override {
-        return assets_ ? assets_->find(kind, name) : nullptr;
-    }
-    const engine::ComponentRegistry* registry() const override { return nullptr; }
+    // Passed wherever a described field or asset factory wants a reader.
+    operator engine::FieldReader&() { return reader_; }
+    engine::FieldReader& reader() { return reader_; }
 
-    const std::vector<std::string>& errors() const { return *errors_; }
+    // "$.member[index]: reason", the path written as test expectations read it.
+    std::vector<std::string> errors() const {
+        if (!context_->failed) return {};
+        return {dotted(error_.path) + ": " + error_.reason};
+    }
 
 private:
-    const nlohmann::json& value_;
-    const engine::AssetLibrary* assets_;
-    std::shared_ptr<std::vector<std::string>> errors_;
-    std::string path_;
+    static std::string dotted(const std::string& pointer) {
+        std::string out = "$";
+        size_t at = 0;
+        while (at < pointer.size() && pointer[at] == '/') {
+            size_t next = pointer.find('/', at + 1);
+            std::string part = pointer.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+            bool index = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+            out += index ? "[" + part + "]" : "." + part;
+            if (next == std::string::npos) break;
+            at = next;
+        }
+        return out;
+    }
+
+    static std::shared_ptr<engine::JsonReadContext> makeContext(const engine::AssetLibrary* assets,
+                                                                engine::LoadError& error) {
+        auto c = std::make_shared<engine::JsonReadContext>();
+        c->file = "test";
+        c->error = &error;
+        c->resolveObject = [](std::string_view) -> engine::SceneObject* { return nullptr; };
+        c->resolveAsset = [assets](std::string_view kind, std::string_view name) -> std::shared_ptr<engine::Asset> {
+            return assets ? assets->find(kind, name) : nullptr;
+        };
+        return c;
+    }
+
+    engine::LoadError error_;
+    std::shared_ptr<engine::JsonReadContext> context_;
+    engine::JsonFieldReader reader_;
 };
 
 }  // namespace testing_support

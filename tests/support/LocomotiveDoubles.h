@@ -7,13 +7,14 @@
 
 #include "engine/Engine.h"
 #include "railway/ILocomotive.h"
+#include "support/QuietLocomotive.h"
 #include "railway/IRailwayVehicle.h"
 #include "railway/ITrainDoorsController.h"
 
 namespace testing_support {
 
 class LocomotiveDouble : public engine::Component,
-                         public RailroadSystem::ILocomotive,
+                         public QuietLocomotive,
                          public RailroadSystem::IRailwayVehicle {
 public:
     // Plain state the controls write; no rule rewrites it.
@@ -49,23 +50,9 @@ public:
     void MaxSpeed(float s) override { maxSpeed = s < 0 ? -s : s; }
     RailroadSystem::SpeedUnits SpeedUnit() const override { return speedUnit; }
     void SpeedUnit(RailroadSystem::SpeedUnits u) override { speedUnit = u; }
-    engine::AudioSource* EngineSFX() const override { return nullptr; }
-    void EngineSFX(engine::AudioSource*) override {}
-    engine::AudioSource* HornSFX() const override { return nullptr; }
-    void HornSFX(engine::AudioSource*) override {}
-    engine::AudioSource* BellSFX() const override { return nullptr; }
-    void BellSFX(engine::AudioSource*) override {}
-    engine::ParticleSystem* SmokeParticles() const override { return nullptr; }
-    void SmokeParticles(engine::ParticleSystem*) override {}
-    std::vector<engine::Ref<engine::ParticleSystem>> BrakingSparksParticles() const override { return {}; }
-    void BrakingSparksParticles(std::vector<engine::Ref<engine::ParticleSystem>>) override {}
-    engine::Animator* BellAnimator() const override { return nullptr; }
-    void BellAnimator(engine::Animator*) override {}
-    bool BellOn() const override { return false; }
     float Speed_MPS() const override { return kph; }
     float Speed_KPH() const override { return kph; }
     float Speed_MPH() const override { return kph / 3.6f * 2.23694f; }
-    RailroadSystem::ITrainDoorsController* DoorsController() override { return nullptr; }
     engine::SceneObject& sceneObject() const override { return engine::Component::sceneObject(); }
     std::vector<engine::SceneObject*> ConnectedWagons() const override { return {}; }
     void ToggleLights() override { calls.push_back("ToggleLights"); }

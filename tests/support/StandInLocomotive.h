@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "railway/ILocomotive.h"
+#include "support/QuietLocomotive.h"
 #include "railway/LinkedSplineFollower.h"
 #include "railway/Route.h"
 #include "railway/SplineFollower.h"
@@ -28,7 +29,7 @@ protected:
     void OnBackAndForward() override { ++backAndForwardCalls; }
 };
 
-class StandInLocomotive : public RecordingFollower, public RailroadSystem::ILocomotive {
+class StandInLocomotive : public RecordingFollower, public QuietLocomotive {
 public:
     int doorControllerUpdates = 0;
     int assignRouteCalls = 0;
@@ -53,23 +54,9 @@ public:
     void MaxSpeed(float) override {}
     RailroadSystem::SpeedUnits SpeedUnit() const override { return RailroadSystem::SpeedUnits::kph; }
     void SpeedUnit(RailroadSystem::SpeedUnits) override {}
-    engine::AudioSource* EngineSFX() const override { return nullptr; }
-    void EngineSFX(engine::AudioSource*) override {}
-    engine::AudioSource* HornSFX() const override { return nullptr; }
-    void HornSFX(engine::AudioSource*) override {}
-    engine::AudioSource* BellSFX() const override { return nullptr; }
-    void BellSFX(engine::AudioSource*) override {}
-    engine::ParticleSystem* SmokeParticles() const override { return nullptr; }
-    void SmokeParticles(engine::ParticleSystem*) override {}
-    std::vector<engine::Ref<engine::ParticleSystem>> BrakingSparksParticles() const override { return {}; }
-    void BrakingSparksParticles(std::vector<engine::Ref<engine::ParticleSystem>>) override {}
-    engine::Animator* BellAnimator() const override { return nullptr; }
-    void BellAnimator(engine::Animator*) override {}
-    bool BellOn() const override { return false; }
     float Speed_MPS() const override { return speed; }
     float Speed_KPH() const override { return SpeedInMetersPerSecond() * 3.6f; }
     float Speed_MPH() const override { return SpeedInMetersPerSecond() * 2.23694f; }
-    RailroadSystem::ITrainDoorsController* DoorsController() override { return nullptr; }
     engine::SceneObject& sceneObject() const override { return RecordingFollower::sceneObject(); }
     std::vector<engine::SceneObject*> ConnectedWagons() const override {
         std::vector<engine::SceneObject*> out;
