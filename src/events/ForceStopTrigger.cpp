@@ -3,6 +3,14 @@
 #include "engine/Collider.h"
 #include "engine/Describe.h"
 #include "railway/SplineBasedLocomotive.h"
+#include "railway/StationStopTrigger.h"
+
+void ForceStopTrigger::start() {
+    if (!sceneObject().component<RailroadSystem::StationStopTrigger>()) return;
+    engine().log().warning("ForceStopTrigger on '" + sceneObject().name() +
+                           "' shares its object with a StationStopTrigger, which switches the object off "
+                           "as the train enters: give the zone an object of its own");
+}
 
 void ForceStopTrigger::onTriggerEnter(engine::Collider& other) {
     // Only the player's train; AI trains and passengers pass through.

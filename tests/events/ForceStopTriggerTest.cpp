@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "events/ForceStopTrigger.h"
 #include "railway/SplineBasedLocomotive.h"
+#include "railway/StationStopTrigger.h"
 #include "support/World.h"
 
 using namespace testing_support;
@@ -52,3 +53,15 @@ INSTANTIATE_TEST_SUITE_P(Trains, ForceStopZone,
                                            Case{"AiLocomotive", "AI", true, false},
                                            Case{"PlayersWagonWithoutLocomotive", "Player", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ForceStopZone, WarnsWhenItSharesTheObjectOfAStopTriggerThatWillSwitchItOff) {
+    World w;
+    auto& shared = w->createObject("StopTrigger");
+    shared.addComponent<RailroadSystem::StationStopTrigger>();
+    shared.addComponent<ForceStopTrigger>();
+    auto& own = w->createObject("ForceStopZone");
+    own.addComponent<ForceStopTrigger>();
+    w.step();
+    EXPECT_TRUE(w->log().contains("ForceStopTrigger on 'StopTrigger' shares its object"));
+    EXPECT_FALSE(w->log().contains("ForceStopTrigger on 'ForceStopZone'"));
+}
