@@ -168,11 +168,11 @@ void UIManager::OpenDoors() {
     doors->OpenPassengersDoors();
 
     // Opening the doors while the tutorial's box is up marks the gameplay tutorial done.
+    // A HUD without a tutorial has no box that could be up: boarding must still go on, so
+    // this step alone is skipped rather than ending the handler.
     TutorialManager* guide = tutorial.get();
-    if (!guide) return missing("OpenDoors", "tutorial");
-    engine::SceneObject* box = guide->tutorialContainer.get();
-    if (!box) return missing("OpenDoors", "tutorial.tutorialContainer");
-    if (box->activeSelf()) {
+    engine::SceneObject* box = guide ? guide->tutorialContainer.get() : nullptr;
+    if (box && box->activeSelf()) {
         box->setActive(false);
         engine().settings().setInt(StoredKeys::GameplayTutorial, 1);
     }

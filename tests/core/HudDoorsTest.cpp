@@ -83,6 +83,15 @@ TEST_F(HudDoors, OpeningTheDoorsWithTheTutorialBoxHiddenLeavesTheTutorialFlagAlo
     EXPECT_EQ(1u, rig.station->assigned.size()) << "the stop goes on as usual";
 }
 
+TEST_F(HudDoors, AHudWithoutATutorialStillBoardsAndWarns) {
+    rig.hud->tutorial.reset();
+    hud.OpenDoors();
+    EXPECT_EQ(1u, rig.station->assigned.size());
+    w.run(5.1);
+    EXPECT_TRUE(rig.warningBtn->activeSelf());
+    EXPECT_FALSE(w->settings().hasKey(StoredKeys::GameplayTutorial));
+}
+
 TEST_F(HudDoors, TheWarningTimerCountsGameTimeSoAPauseHoldsItBack) {
     hud.OpenDoors();
     w.run(2);
