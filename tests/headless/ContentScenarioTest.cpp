@@ -53,6 +53,10 @@ TEST_P(ContentScenario, PassesEveryStep) {
     bool done = false;
     for (const auto& l : r.report["log"]) done = done || l["text"] == "Done";
     EXPECT_TRUE(done) << "the level bootstrap reached its end";
+    // A warning from shipped content is a fault in the content (a missing clip, a
+    // dangling reference, a zone on the wrong object), even when the run still passes.
+    for (const auto& l : r.report["log"])
+        EXPECT_NE("warning", l["level"]) << l["text"];
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ContentScenario,
