@@ -51,6 +51,9 @@ void PassengerController::Assignroute() {
     mover->setPath(exit);
     mover->setMoveToPath(true);
     mover->setReverse(false);
+    // From the walkway's first waypoint: the drop walk left its own start waypoint here,
+    // which would skip most of the exit walkway (or, on a short one, start at its end).
+    mover->setStartPoint(0);
     mover->startMove();
 }
 

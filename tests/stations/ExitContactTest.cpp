@@ -60,21 +60,26 @@ TEST_P(ExitContact, RoutesOnlyAtDropOffStationsToTheNearestExitOfTheDoorSide) {
     }
     exitVolume(w, c.tag);
 
-    // A passenger already walking (its drop walkway) when it reaches the volume.
+    // A passenger already walking out along its drop walkway when it reaches the volume.
+    // The walkway runs straight along z through the volume, so the frame's step of the
+    // walk leaves the passenger's x (which the exits are placed by) untouched.
+    auto& dropWalk = w->createObject("DropWalk").addComponent<engine::WaypointPath>();
+    dropWalk.points = {{0, 0, 30}, {0, 0, 35}, {0, 0, 40}, {0, 0, 45}, {0, 0, 50}};
     engine::SceneObject& p = *s.pool[0];
     engine::PathMover& mover = *s.movers[0];
     p.setActive(true);
     mover.setEnabled(true);
     mover.moveOnEnable = false;
-    mover.setPath(s.wagons[0]->leftDropPoints[0].get());
+    mover.setPath(&dropWalk);
     mover.setReverse(true);
+    mover.setStartPoint(4);  // as the drop manager sends it out
     mover.startMove();
     w.step();
     p.transform().setPosition({0, 0, 50});
     w.step();
 
     if (c.list == 'K') {
-        EXPECT_EQ(mover.path.get(), s.wagons[0]->leftDropPoints[0].get());
+        EXPECT_EQ(mover.path.get(), &dropWalk);
         EXPECT_TRUE(mover.reverse);
         return;
     }
@@ -83,6 +88,10 @@ TEST_P(ExitContact, RoutesOnlyAtDropOffStationsToTheNearestExitOfTheDoorSide) {
     EXPECT_FALSE(mover.reverse);
     EXPECT_TRUE(mover.moveToPath);
     EXPECT_TRUE(mover.isMoving());
+    // The exit walkway is walked from its first waypoint: the drop walk's start waypoint
+    // would skip most of it, or on a short walkway leave the passenger at its end.
+    EXPECT_EQ(0, mover.startPoint);
+    EXPECT_EQ(0, mover.targetWaypoint());
 }
 
 const ExitCase kExitCases[] = {
