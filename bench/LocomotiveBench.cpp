@@ -13,14 +13,9 @@
 #include "railway/RouteManager.h"
 #include "railway/SplineBasedLocomotive.h"
 #include "railway/SplineBasedWagon.h"
+#include "QuietEngine.h"
 
 namespace {
-
-std::unique_ptr<engine::Engine> quietEngine() {
-    engine::EngineOptions o;
-    o.echoLog = false;
-    return std::make_unique<engine::Engine>(std::move(o));
-}
 
 // 10 km of gently swaying track, one spline per kilometre, as one route.
 RailroadSystem::RouteManager& tenKilometres(engine::Engine& e) {
@@ -44,11 +39,11 @@ RailroadSystem::RouteManager& tenKilometres(engine::Engine& e) {
 
 // A driven locomotive; with effects it also has engine, wheel and brake sounds, smoke and
 // two spark systems, as the game's trains do.
-struct Fleet {
+struct LocomotiveFleet {
     std::unique_ptr<engine::Engine> world = quietEngine();
     std::vector<RailroadSystem::SplineBasedLocomotive*> locomotives;
 
-    Fleet(int count, int wagons, bool effects) {
+    LocomotiveFleet(int count, int wagons, bool effects) {
         auto& level = world->createObject("GameManager").addComponent<GameManager>();
         level.setEnabled(false);
         GameManager::Instance.reset(&level);
@@ -98,7 +93,7 @@ struct Fleet {
 };
 
 void BM_FrameOfThousandLocomotivesWithTenWagons(benchmark::State& state) {
-    Fleet fleet(1000, 10, state.range(0) != 0);
+    LocomotiveFleet fleet(1000, 10, state.range(0) != 0);
     for (auto _ : state) fleet.world->step(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * 1000);
     state.SetLabel(state.range(0) ? "with sounds, smoke and sparks" : "bare");
@@ -108,7 +103,7 @@ BENCHMARK(BM_FrameOfThousandLocomotivesWithTenWagons)->Arg(0)->Arg(1)->Unit(benc
 // The locomotives' own share: speed model, motion, wagons and effects, without the rest of
 // the engine's frame.
 void BM_LocomotiveUpdatesOnlyOfThousandWithTenWagons(benchmark::State& state) {
-    Fleet fleet(1000, 10, state.range(0) != 0);
+    LocomotiveFleet fleet(1000, 10, state.range(0) != 0);
     for (auto _ : state)
         for (auto* loco : fleet.locomotives) loco->update();
     state.SetItemsProcessed(state.iterations() * 1000);

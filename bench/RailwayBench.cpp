@@ -12,16 +12,11 @@
 #include "railway/RouteManager.h"
 #include "railway/Spline.h"
 #include "railway/SplineFollower.h"
+#include "QuietEngine.h"
 
 namespace {
 
 using engine::Vector3;
-
-std::unique_ptr<engine::Engine> quietEngine() {
-    engine::EngineOptions o;
-    o.echoLog = false;
-    return std::make_unique<engine::Engine>(std::move(o));
-}
 
 // `km` splines of 1 km each, end to end along +z, each a gentle S of two curves swaying
 // 20 m sideways, as real track bends.
@@ -74,11 +69,11 @@ void BM_NormalizeHundredKilometresOfTrack(benchmark::State& state) {
 BENCHMARK(BM_NormalizeHundredKilometresOfTrack)->Unit(benchmark::kMillisecond);
 
 // 1,000 trains, each a follower dragging 10 linked followers, spread along 10 km of track.
-struct Fleet {
+struct FollowerFleet {
     std::unique_ptr<engine::Engine> world = quietEngine();
     std::vector<RailroadSystem::SplineFollower*> trains;
 
-    explicit Fleet(int count, int wagons) {
+    explicit FollowerFleet(int count, int wagons) {
         const auto splines = track(*world, 10);
         auto& routes = manager(*world, splines);
         for (int i = 0; i < count; ++i) {
@@ -103,7 +98,7 @@ struct Fleet {
 };
 
 void BM_FrameOfThousandTrainsWithTenWagons(benchmark::State& state) {
-    Fleet fleet(1000, 10);
+    FollowerFleet fleet(1000, 10);
     for (auto _ : state) fleet.world->step(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * 1000 * 11);
 }
@@ -111,7 +106,7 @@ BENCHMARK(BM_FrameOfThousandTrainsWithTenWagons)->Unit(benchmark::kMicrosecond);
 
 // The followers' own share of that frame, without the rest of the engine's frame.
 void BM_FollowersOnlyOfThousandTrainsWithTenWagons(benchmark::State& state) {
-    Fleet fleet(1000, 10);
+    FollowerFleet fleet(1000, 10);
     for (auto _ : state)
         for (auto* t : fleet.trains) t->update();
     state.SetItemsProcessed(state.iterations() * 1000 * 11);

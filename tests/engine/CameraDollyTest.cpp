@@ -10,7 +10,7 @@ using engine::Vector3;
 
 namespace {
 
-void expectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
+void expectCloseTo(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
@@ -26,7 +26,7 @@ TEST_F(CameraDollyCartTest, WithoutAPathItRidesAlongItsForwardAtItsSpeedInGameTi
     cartObject.transform().setRotation(engine::Quaternion::euler(0, 90, 0));  // forward is +x
     cart.setSpeed(5);
     w.run(2);
-    expectNear(cartObject.transform().position(), {10, 0, 0});
+    expectCloseTo(cartObject.transform().position(), {10, 0, 0});
     EXPECT_NEAR(cart.position(), 10, 1e-3);
     w->time().setTimeScale(0.5f);
     w.run(2);
@@ -42,11 +42,11 @@ TEST_F(CameraDollyCartTest, OnAPathItFollowsTheWaypointsFacingAlongThemAndStopsA
     EXPECT_FLOAT_EQ(cart.pathLength(), 20);
     cart.setSpeed(4);
     w.run(3);
-    expectNear(cartObject.transform().position(), {10, 0, 2});
+    expectCloseTo(cartObject.transform().position(), {10, 0, 2});
     EXPECT_NEAR(Vector3::dot(cartObject.transform().forward(), {0, 0, 1}), 1, 1e-4);
     w.run(10);
     EXPECT_FLOAT_EQ(cart.position(), 20);
-    expectNear(cartObject.transform().position(), {10, 0, 10});
+    expectCloseTo(cartObject.transform().position(), {10, 0, 10});
     cart.setSpeed(-4);
     w.run(1);
     EXPECT_NEAR(cart.position(), 16, 1e-3);
@@ -59,10 +59,10 @@ TEST_F(CameraDollyCartTest, OnALoopedPathItWrapsAroundInBothDirections) {
     cart.setSpeed(10);
     w.run(4.5);
     EXPECT_NEAR(cart.position(), 5, 1e-3);
-    expectNear(cartObject.transform().position(), {5, 0, 0});
+    expectCloseTo(cartObject.transform().position(), {5, 0, 0});
     cart.setPosition(-5);
     EXPECT_FLOAT_EQ(cart.position(), 35);
-    expectNear(cartObject.transform().position(), {0, 0, 5});
+    expectCloseTo(cartObject.transform().position(), {0, 0, 5});
 }
 
 }  // namespace

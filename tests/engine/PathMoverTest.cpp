@@ -14,7 +14,7 @@ using testing_support::World;
 
 namespace {
 
-constexpr float kStep = 0.0625f;
+constexpr float kMoverStep = 0.0625f;
 constexpr float kSpeed = 2.0f;  // 0.125 m per frame
 
 // The path's object stands at (10, 0, 0); its waypoints are local to it.
@@ -53,7 +53,7 @@ struct PathMoverTest : ::testing::Test {
         return m;
     }
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) w->step(kStep);
+        for (int i = 0; i < frames; ++i) w->step(kMoverStep);
     }
     static Vector3 at(PathMover& m) { return m.transform().position(); }
 };
@@ -103,7 +103,7 @@ TEST_F(PathMoverTest, WalksFromItsStartWaypointInEitherDirectionAndWalksToThePat
         m.setStartPoint(c.startPoint);
         m.startMove();
         if (!c.moveToPath) expectNear(point(c.startPoint), at(m), std::string(c.name) + " starts on its start waypoint");
-        const int frames = static_cast<int>(std::lround(c.metres / (kSpeed * kStep)));
+        const int frames = static_cast<int>(std::lround(c.metres / (kSpeed * kMoverStep)));
         step(frames - 1);
         EXPECT_EQ(0, arrivals) << c.name << ": arrived early";
         step();
@@ -160,7 +160,7 @@ TEST_F(PathMoverTest, ANewPathEndsTheWalkAndAnArrivalMayStartTheNextWalk) {
     EXPECT_TRUE(m.isMoving());
     // From the end of the first path straight to the exit's start, then along it.
     const float leadIn = Vector3::distance(point(3), exit.waypoint(0));
-    step(static_cast<int>(std::ceil((leadIn + 6) / (kSpeed * kStep))) + 1);
+    step(static_cast<int>(std::ceil((leadIn + 6) / (kSpeed * kMoverStep))) + 1);
     EXPECT_EQ(1, exits);
     EXPECT_EQ(2, arrivals);
     expectNear(exit.waypoint(3), at(m), "end of the exit path");

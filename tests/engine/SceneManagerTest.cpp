@@ -10,10 +10,10 @@ using engine::SceneObject;
 
 namespace {
 
-const std::string kContent = TRAINSIM_TEST_CONTENT;
+const std::string kScenesContent = TRAINSIM_TEST_CONTENT;
 
 struct SceneManagerTest : ::testing::Test {
-    SceneWorld w{kContent};
+    SceneWorld w{kScenesContent};
     engine::SceneManager& scenes() { return w.world->scenes(); }
     std::vector<std::string> loadedNames() {
         std::vector<std::string> out;

@@ -20,13 +20,13 @@ using testing_support::World;
 namespace {
 
 // 1/16 s frames keep every tween time exact in binary, so values compare exactly.
-constexpr float kStep = 0.0625f;
+constexpr float kTweenStep = 0.0625f;
 
 struct TweenPlayerTest : ::testing::Test {
     World w;
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) w->step(kStep);
+        for (int i = 0; i < frames; ++i) w->step(kTweenStep);
     }
     // Moves x from 0 to 1 over `duration` seconds, linear.
     static TweenAnimation move(std::string id, float duration = 1) {

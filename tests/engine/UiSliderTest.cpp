@@ -12,7 +12,7 @@ using namespace testing_support;
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNaNValue = std::numeric_limits<float>::quiet_NaN();
 
 // A slider with a listener that records every value it is told about.
 struct SliderRig {
@@ -42,7 +42,7 @@ const SetCase kSets[] = {
     {"AboveTheTopIsTheTop", 0, 1, 0.2f, 3, 1, true},
     {"BelowTheBottomIsTheBottom", -1, 1, 0, -5, -1, true},
     {"AboveTheTopWhileAtTheTopChangesNothing", -1, 1, 1, 2, 1, false},
-    {"NaNIsIgnored", 0, 1, 0.4f, kNaN, 0.4f, false},
+    {"NaNIsIgnored", 0, 1, 0.4f, kNaNValue, 0.4f, false},
     {"WrongWayRoundRangeStillClamps", 1, 0, 0.5f, 2, 1, true},
     {"WrongWayRoundRangeBottom", 1, 0, 0.5f, -2, 0, true},
     {"EmptyRangeHoldsItsOneValue", 0.5f, 0.5f, 0.5f, 0.9f, 0.5f, false},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/Cruise.h"
 #include "support/LocomotiveBuilders.h"
 #include "support/World.h"
 
@@ -10,14 +11,6 @@ using namespace testing_support;
 using RailroadSystem::SplineBasedLocomotive;
 
 namespace {
-
-void cruiseAt70(World& w, DrivenTrain& t) {
-    t.drive(1);
-    t.locomotive->AccelerationRate(1e5f);
-    w.step();
-    t.locomotive->AccelerationRate(5);
-    ASSERT_FLOAT_EQ(t.locomotive->CurrentSpeed(), 70);
-}
 
 // A train at 70 (top speed 70) closes its throttle with the braking rate preset to 100;
 // what rate does the level's rule give it in that frame?

@@ -6,6 +6,7 @@
 
 #include "railway/TrainAudio.h"
 #include "railway/TrainParticles.h"
+#include "support/Cruise.h"
 #include "support/LocomotiveBuilders.h"
 #include "support/World.h"
 
@@ -30,14 +31,6 @@ engine::ParticleSystem& idleParticles(engine::Engine& e, const std::string& name
     p.setPlayOnAwake(false);
     o.setActive(true);
     return p;
-}
-
-void cruiseAt70(World& w, DrivenTrain& t) {
-    t.drive(1);
-    t.locomotive->AccelerationRate(1e5f);
-    w.step();
-    t.locomotive->AccelerationRate(5);
-    ASSERT_FLOAT_EQ(t.locomotive->CurrentSpeed(), 70);
 }
 
 bool isReversed(const engine::SceneObject& o) {

@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "support/CallRecorder.h"
 #include "support/JsonFieldReader.h"
+#include "support/Cruise.h"
 #include "support/LocomotiveBuilders.h"
 #include "support/World.h"
 
@@ -15,16 +16,6 @@ using RailroadSystem::SpeedUnits;
 using RailroadSystem::SplineBasedLocomotive;
 
 namespace {
-
-// Brings a started train to its top speed of 70 in one frame, then restores the default
-// throttle response.
-void cruiseAt70(World& w, DrivenTrain& t) {
-    t.drive(1);
-    t.locomotive->AccelerationRate(1e5f);
-    w.step();
-    t.locomotive->AccelerationRate(5);
-    ASSERT_FLOAT_EQ(t.locomotive->CurrentSpeed(), 70);
-}
 
 struct UnitCase {
     SpeedUnits unit;

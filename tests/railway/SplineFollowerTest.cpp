@@ -15,12 +15,12 @@ using RailroadSystem::SplineFollowerStops;
 namespace {
 
 // The same 10 m/s in every unit the follower knows.
-struct UnitCase {
+struct FollowerUnitCase {
     SplineFollowerSpeedUnit unit;
     float speed;
 };
 
-class FollowerSpeedUnits : public ::testing::TestWithParam<UnitCase> {};
+class FollowerSpeedUnits : public ::testing::TestWithParam<FollowerUnitCase> {};
 
 TEST_P(FollowerSpeedUnits, TenMetresPerSecondRunTwoHundredMetresInTwentySeconds) {
     World w;
@@ -35,9 +35,9 @@ TEST_P(FollowerSpeedUnits, TenMetresPerSecondRunTwoHundredMetresInTwentySeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, FollowerSpeedUnits,
-                         ::testing::Values(UnitCase{SplineFollowerSpeedUnit::ms, 10}, UnitCase{SplineFollowerSpeedUnit::kph, 36},
-                                           UnitCase{SplineFollowerSpeedUnit::mph, 22.37f},
-                                           UnitCase{SplineFollowerSpeedUnit::kn, 19.44f}));
+                         ::testing::Values(FollowerUnitCase{SplineFollowerSpeedUnit::ms, 10}, FollowerUnitCase{SplineFollowerSpeedUnit::kph, 36},
+                                           FollowerUnitCase{SplineFollowerSpeedUnit::mph, 22.37f},
+                                           FollowerUnitCase{SplineFollowerSpeedUnit::kn, 19.44f}));
 
 TEST(SplineFollower, LeavesA200MetreSplineAfter20SecondsAt36KphWithTheOvershootScaled) {
     World w;
