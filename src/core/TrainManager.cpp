@@ -7,11 +7,14 @@
 #include "engine/Describe.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/RainManager.h"
 #include "railway/SplineBasedLocomotive.h"
 #include "railway/TrainDoorsController.h"
 #include "railway/TrainStationController.h"
 #include "stations/PassengersDropManager.h"
 #include "stations/StationManager.h"
+#include "systems/DirtController.h"
+#include "systems/MaterialController.h"
 #include "tutorial/TutorialManager.h"
 
 using RailroadSystem::Cameras;
@@ -38,6 +41,11 @@ void TrainManager::describe(engine::Describe<TrainManager>& d) {
     d.field("trainDoorsController", &TrainManager::trainDoorsController);
     d.field("trainStationController", &TrainManager::trainStationController);
     d.field("passengersDropManager", &TrainManager::passengersDropManager);
+    // Dirt of the body materials, paint from the garage colour, and the weather cycle
+    // (started on the first frame in mode 0).
+    d.field("dirtController", &TrainManager::dirtController);
+    d.field("materialController", &TrainManager::materialController);
+    d.field("rainManager", &TrainManager::rainManager);
     // Set and cleared by the rain.
     d.field("isRaining", &TrainManager::isRaining);
     // Rain effect, hidden until a rainy level's delay has passed.
@@ -89,8 +97,7 @@ void TrainManager::describe(engine::Describe<TrainManager>& d) {
 void TrainManager::start() {
     hookCameraButtons();
     cameraView.cameraAngle = Cameras::FixedCamera;
-    // Mode 0 also starts the rain manager's own cycle; that call joins here with the
-    // weather component.
+    startWeatherCycle();
     ChangeCamera();
     if (levelHasRain()) startRoutine(startRain());
 }
@@ -110,6 +117,15 @@ void TrainManager::hookCameraButtons() {
             if (TrainManager* rig = self.get()) rig->OnCameraRotateClick();
         });
     else warn("finds no UIManager.CameraRotateBtn");
+}
+
+void TrainManager::startWeatherCycle() {
+    const GameData* data = GameData::Instance.get();
+    // Only the first career mode has weather.
+    if (!data || data->currentMode != 0) return;
+    RainManager* weather = rainManager.get();
+    if (!weather) return warn("has no rainManager; the weather cycle does not start");
+    weather->StartRainWithDelay();
 }
 
 bool TrainManager::levelHasRain() const {

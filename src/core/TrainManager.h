@@ -50,8 +50,7 @@ public:
     engine::Ref<RailroadSystem::TrainStationController> trainStationController;
     // Lets passengers off at a drop-off station.
     engine::Ref<PassengersDropManager> passengersDropManager;
-    // Dirt, paint and rain of the train. Their types come with the dirt-and-paint and
-    // weather work, so they are set at run time until then.
+    // Dirt, paint and the weather cycle of the train.
     engine::Ref<DirtController> dirtController;
     engine::Ref<MaterialController> materialController;
     engine::Ref<RainManager> rainManager;
@@ -95,7 +94,8 @@ public:
 
     static void describe(engine::Describe<TrainManager>& d);
 
-    // Hooks the HUD's camera buttons, selects the chase view and schedules the rain.
+    // Hooks the HUD's camera buttons, starts the weather cycle in the first career mode,
+    // selects the chase view and schedules the rain.
     void start() override;
 
     // Applies cameraView.cameraAngle. Virtual so test stand-ins can record the switch.
@@ -112,6 +112,7 @@ public:
 
 private:
     void hookCameraButtons();
+    void startWeatherCycle();
     bool levelHasRain() const;
     // Hides GameManager.CurrentCam when there is one.
     static void deactivateCurrentCamera(GameManager& gm);

@@ -12,6 +12,7 @@
 #include "railway/RailwayRegistration.h"
 #include "railway/StationStopRegistration.h"
 #include "stations/StationsRegistration.h"
+#include "systems/SystemsRegistration.h"
 #include "ui/UiHelpersRegistration.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void registerGame(engine::ComponentRegistry& registry) {
     registerLocomotive(registry);
     registerStationStops(registry);
     registerStations(registry);
+    registerSystems(registry);
     registerEvents(registry);
     registerFrontend(registry);
     registerAds(registry);

@@ -60,11 +60,12 @@ TEST_P(ContentScenario, PassesEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ContentScenario,
-                         ::testing::Values("drive.json", "station-stop.json", "auto-drive.json"),
+                         ::testing::Values("drive.json", "station-stop.json", "auto-drive.json", "rain.json"),
                          [](const auto& info) {
                              std::string n = info.param;
                              return n.substr(0, n.find('.')) == "station-stop" ? std::string("StationStop")
                                     : n.substr(0, n.find('.')) == "auto-drive" ? std::string("AutoDrive")
+                                    : n.substr(0, n.find('.')) == "rain"       ? std::string("Rain")
                                                                                : std::string("Drive");
                          });
 

@@ -1,0 +1,12 @@
+#include "systems/SystemsRegistration.h"
+
+#include "engine/ComponentRegistry.h"
+#include "systems/AIMaterialController.h"
+#include "systems/DirtController.h"
+#include "systems/MaterialController.h"
+
+void registerSystems(engine::ComponentRegistry& registry) {
+    registry.add<DirtController>("DirtController");
+    registry.add<MaterialController>("MaterialController");
+    registry.add<AIMaterialController>("AIMaterialController");
+}
