@@ -1,5 +1,6 @@
 #include "core/TrainManager.h"
 
+#include "core/CabResources.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
@@ -118,6 +119,8 @@ void TrainManager::hookCameraButtons() {
         });
     else warn("finds no UIManager.CameraRotateBtn");
 }
+
+void TrainManager::update() { UpdateCabResources(*this, UIManager::Instance.get(), engine().time().deltaTime()); }
 
 void TrainManager::startWeatherCycle() {
     const GameData* data = GameData::Instance.get();

@@ -97,6 +97,8 @@ public:
     // Hooks the HUD's camera buttons, starts the weather cycle in the first career mode,
     // selects the chase view and schedules the rain.
     void start() override;
+    // Each frame on the active rig: the cab resources (fuel, water, heat).
+    void update() override;
 
     // Applies cameraView.cameraAngle. Virtual so test stand-ins can record the switch.
     virtual void ChangeCamera();
