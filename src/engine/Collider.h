@@ -1,6 +1,8 @@
 #pragma once
 // Box-shaped volume of a scene object. A trigger collider tells the components of both
 // objects when a collider of a moving Body starts, keeps and stops overlapping it.
+#include <cstddef>
+
 #include "engine/ColliderProxy.h"
 #include "engine/Component.h"
 #include "engine/OrientedBox.h"
@@ -19,7 +21,9 @@ public:
     //             before the object's scale. A negative edge counts as its length (warned
     //             once); a NaN or infinite value keeps the collider out of every test.
     //   isTrigger bool, default false: reports overlaps rather than standing as a solid.
-    Vector3 center;
+    // Aligned so that center and size share one memory line: physics reads them of every
+    // collider each pass.
+    alignas(32) Vector3 center;
     Vector3 size = Vector3::one();
     bool isTrigger = false;
 
@@ -32,6 +36,11 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+
+    // Colliders are kept side by side in large blocks: every pass reads a little of each,
+    // so the fewer pages and lines they spread over, the cheaper that is.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes);
 
     // The physics module's bookkeeping for this collider; not for game code.
     ColliderProxy& proxy() { return proxy_; }

@@ -1,8 +1,6 @@
 #pragma once
-// The dense, per-frame record of one registered collider: enough to tell, frame after
-// frame, that a collider has not changed while touching as little as possible (this
-// array in order and one line of the collider; the object only when its transform
-// reported a change).
+// The physics module's record of one registered collider: the pose its cached box was
+// made from, read again only when the collider was queued as changed.
 #include <cstdint>
 
 #include "engine/Quaternion.h"
@@ -14,6 +12,7 @@ class Collider;
 class SceneObject;
 
 struct ColliderSlot {
+    static constexpr uint32_t kNoSlot = ~uint32_t{0};
     Collider* collider = nullptr;
     const SceneObject* object = nullptr;  // the collider's object, which never changes
     uint64_t chainHash = 0;               // the parents the body was looked up along
@@ -22,10 +21,9 @@ struct ColliderSlot {
     Quaternion poseRotation;
     Vector3 poseScale;
     Vector3 poseSize;
-    // The collider's center and size as last read: its fields are plain data, so the one
-    // thing every pass reads of every collider is whether these two changed.
-    Vector3 shapeCentre;
-    Vector3 shapeSize;
+    // The next slot of a collider on the same object (the first is kept by its Transform),
+    // so a moved object finds its colliders without asking its components.
+    uint32_t nextOnObject = kNoSlot;
     bool poseKnown = false;
     bool dirty = true;      // queued to be read again at the next pass
     bool bodyDirty = true;  // the nearest Body must be looked up again

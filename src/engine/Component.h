@@ -22,8 +22,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The base versions tell the engine this type has nothing to run each frame: once both
+    // have been reached, the component leaves the per-frame lists (a world full of trigger
+    // volumes and markers then costs nothing a frame). An override never calls them.
+    virtual void update() { inheritsEmptyUpdate_ = true; }
+    virtual void lateUpdate() { inheritsEmptyLateUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
@@ -80,6 +83,8 @@ private:
     bool started_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool inheritsEmptyUpdate_ = false;
+    bool inheritsEmptyLateUpdate_ = false;
 };
 
 }  // namespace engine

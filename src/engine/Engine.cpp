@@ -310,13 +310,34 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates(bool late) {
+    // Components sit all over memory: ask for a later one, then its object, while this one
+    // runs (a hint only; a slot emptied meanwhile is skipped).
+    constexpr size_t kObjectAhead = 4, kComponentAhead = 8;
     for (auto& [order, bucket] : buckets_) {
         const size_t n = bucket.size();
         for (size_t i = 0; i < n && i < bucket.size(); ++i) {
+#if defined(__GNUC__)
+            if (i + kComponentAhead < bucket.size())
+                if (const Component* ahead = bucket[i + kComponentAhead]) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                }
+            if (i + kObjectAhead < bucket.size())
+                if (const Component* ahead = bucket[i + kObjectAhead]) {
+                    __builtin_prefetch(reinterpret_cast<const char*>(ahead->object_) + 64);
+                    __builtin_prefetch(reinterpret_cast<const char*>(ahead->object_) + 128);
+                }
+#endif
             Component* c = bucket[i];
             if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->sceneObject().activeInHierarchy_) continue;
             if (late) c->lateUpdate();
             else c->update();
+            // Both callbacks were Component's empty ones: nothing to run from now on. The
+            // slot is freed like a destroyed component's (the list is compacted later).
+            if (c->inheritsEmptyUpdate_ && c->inheritsEmptyLateUpdate_ && i < bucket.size() && bucket[i] == c) {
+                bucket[i] = nullptr;
+                needsCompaction_ = true;
+            }
         }
     }
 }

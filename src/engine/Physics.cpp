@@ -78,7 +78,11 @@ void Physics::addCollider(Collider& c) {
     ColliderSlot slot;
     slot.collider = &c;
     slot.object = &c.sceneObject();
+    Transform& t = c.sceneObject().transform();
+    slot.nextOnObject = t.firstCollider_;
+    t.firstCollider_ = static_cast<uint32_t>(p.registryIndex);
     slots_.push_back(slot);
+    shapes_.push_back({&c, c.center, c.size});
     dirty_.push_back(p.registryIndex);
     fresh_.push_back(&c);
     watch(c.sceneObject(), Transform::kColliderHere);
@@ -92,9 +96,14 @@ void Physics::removeCollider(Collider& c) {
     unplace(c);
     const size_t i = p.registryIndex;
     if (i < slots_.size() && slots_[i].collider == &c) {
+        unlinkFromObject(i);
+        const size_t last = slots_.size() - 1;
+        if (i != last) relinkOnObject(last, i);
         slots_[i] = slots_.back();
+        shapes_[i] = shapes_.back();
         slots_[i].collider->proxy().registryIndex = i;
         slots_.pop_back();
+        shapes_.pop_back();
         // The moved slot's queue entry now points past the end.
         if (i < slots_.size() && slots_[i].dirty) dirty_.push_back(i);
     }
@@ -102,6 +111,19 @@ void Physics::removeCollider(Collider& c) {
     p.usable = false;
     std::erase(fresh_, &c);
     dispatcher_.deliverExits(exits);
+}
+
+void Physics::unlinkFromObject(size_t slot) {
+    uint32_t* link = &const_cast<SceneObject*>(slots_[slot].object)->transform().firstCollider_;
+    while (*link != ColliderSlot::kNoSlot && *link != slot) link = &slots_[*link].nextOnObject;
+    if (*link == slot) *link = slots_[slot].nextOnObject;
+}
+
+// The slot at `from` is about to move to `to`: the link naming it follows.
+void Physics::relinkOnObject(size_t from, size_t to) {
+    uint32_t* link = &const_cast<SceneObject*>(slots_[from].object)->transform().firstCollider_;
+    while (*link != ColliderSlot::kNoSlot && *link != from) link = &slots_[*link].nextOnObject;
+    if (*link == from) *link = static_cast<uint32_t>(to);
 }
 
 void Physics::bodyChanged(SceneObject& holder) {
@@ -143,10 +165,14 @@ void Physics::watch(SceneObject& o, uint8_t how) {
 void Physics::markDirty(Collider& c) {
     const ColliderProxy& p = c.proxy();
     if (!p.registered || p.registryIndex >= slots_.size()) return;
-    ColliderSlot& s = slots_[p.registryIndex];
+    markDirty(p.registryIndex);
+}
+
+void Physics::markDirty(size_t slot) {
+    ColliderSlot& s = slots_[slot];
     if (s.dirty) return;
     s.dirty = true;
-    dirty_.push_back(p.registryIndex);
+    dirty_.push_back(slot);
 }
 
 void Physics::markSubtreeDirty(SceneObject& root) {
@@ -154,10 +180,10 @@ void Physics::markSubtreeDirty(SceneObject& root) {
     while (!walk_.empty()) {
         SceneObject* o = walk_.back();
         walk_.pop_back();
-        const uint8_t w = o->transform().watch_;
-        if (w & Transform::kColliderHere)
-            for (const auto& comp : o->allComponents())
-                if (auto* c = dynamic_cast<Collider*>(comp.get())) markDirty(*c);
+        const Transform& t = o->transform();
+        const uint8_t w = t.watch_;
+        for (uint32_t k = t.firstCollider_; k != ColliderSlot::kNoSlot && k < slots_.size(); k = slots_[k].nextOnObject)
+            markDirty(k);
         if (!(w & Transform::kColliderBelow)) continue;
         for (SceneObject* ch : o->children())
             if (ch->transform().watch_ != 0) walk_.push_back(ch);
@@ -203,6 +229,8 @@ namespace {
 // The loop over every collider is bound by memory, not arithmetic: ask for the lines a
 // later collider will need while this one is checked.
 constexpr size_t kPrefetchAhead = 8;
+// The shape check does almost nothing but wait for memory: keep more requests in flight.
+constexpr size_t kScanAhead = 48;
 
 void prefetch(const void* p) {
 #if defined(__GNUC__)
@@ -217,6 +245,30 @@ void prefetchSlot(const ColliderSlot& s) {
     const char* transform = reinterpret_cast<const char*>(&s.object->transform());
     prefetch(transform);
     prefetch(transform - 64);  // the parent pointer and active flag sit just before it
+}
+
+void prefetchProxy(const Collider& c) {
+    const ColliderProxy& p = c.proxy();
+    prefetch(&c.isTrigger);
+    prefetch(&p.holder);
+    prefetch(&p.box);
+    prefetch(&p.bounds);
+}
+
+// Sorts by the high half alone (three stable passes of 11 bits), in time linear in the
+// count: the queries are re-sorted every pass.
+void sortByHighHalf(std::vector<uint64_t>& v, std::vector<uint64_t>& scratch) {
+    constexpr int kBits = 11;
+    constexpr size_t kBuckets = size_t{1} << kBits;
+    scratch.resize(v.size());
+    for (int pass = 0; pass < 3; ++pass) {
+        const int shift = 32 + pass * kBits;
+        size_t count[kBuckets + 1] = {};
+        for (uint64_t x : v) ++count[((x >> shift) & (kBuckets - 1)) + 1];
+        for (size_t b = 1; b <= kBuckets; ++b) count[b] += count[b - 1];
+        for (uint64_t x : v) scratch[count[(x >> shift) & (kBuckets - 1)]++] = x;
+        v.swap(scratch);
+    }
 }
 
 bool sameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
@@ -238,12 +290,10 @@ void Physics::refresh() {
     // A collider's center and size are plain fields: the one check made of every collider.
     const size_t n = slots_.size();
     for (size_t i = 0; i < n; ++i) {
-        ColliderSlot& s = slots_[i];
-        if (i + kPrefetchAhead < n) prefetch(&slots_[i + kPrefetchAhead].collider->center);
-        if (s.dirty || (sameBits(s.collider->center, s.shapeCentre) && sameBits(s.collider->size, s.shapeSize)))
-            continue;
-        s.dirty = true;
-        dirty_.push_back(i);
+        if (i + kScanAhead < n) prefetch(&shapes_[i + kScanAhead].collider->center);
+        const Shape& s = shapes_[i];
+        if (sameBits(s.collider->center, s.centre) && sameBits(s.collider->size, s.size)) continue;
+        markDirty(i);
     }
     const size_t m = dirty_.size();
     for (size_t k = 0; k < m; ++k) {
@@ -261,8 +311,9 @@ void Physics::refreshOne(ColliderSlot& s) {
     Collider& c = *s.collider;
     ColliderProxy& p = c.proxy();
     const SceneObject& o = *s.object;
-    s.shapeCentre = c.center;
-    s.shapeSize = c.size;
+    Shape& shape = shapes_[p.registryIndex];
+    shape.centre = c.center;
+    shape.size = c.size;
     // Switched off: it keeps its place, so switching it back on costs nothing.
     if (!c.enabled() || !o.activeInHierarchy()) {
         if (p.usable) p.usable = false;
@@ -340,13 +391,27 @@ void Physics::unplace(Collider& c) {
 
 void Physics::findPairs() {
     candidates_.clear();
-    // Every pair that may fire has a body collider on one side, so only those ask.
-    for (size_t i = 0; i < bodies_.size(); ++i) {
+    bodies_.update();
+    // Every pair that may fire has a body collider on one side, so only those ask; grouped
+    // by where they look, so that each part of the grid is read once.
+    queryOrder_.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_.usableAt(i)) queryOrder_.push_back(uint64_t{grid_.localityKey(bodies_.boundsAt(i))} << 32 | i);
+    sortByHighHalf(queryOrder_, sortScratch_);
+    gridPairs_.clear();
+    const size_t queries = queryOrder_.size();
+    for (size_t k = 0; k < queries; ++k) {
+        if (k + kPrefetchAhead < queries) grid_.prefetch(bodies_.boundsAt(static_cast<uint32_t>(queryOrder_[k + kPrefetchAhead])));
+        const uint32_t i = static_cast<uint32_t>(queryOrder_[k]);
         Collider* q = bodies_.at(i);
-        const ColliderProxy& p = q->proxy();
-        if (!p.usable) continue;
-        grid_.forEachOverlapping(p.bounds, [&](Collider* s) { testPair(*q, *s); });
-        for (Collider* s : large_) testPair(*q, *s);
+        grid_.forEachOverlapping(bodies_.boundsAt(i), [&](Collider* s) { gridPairs_.emplace_back(q, s); });
+        for (Collider* s : large_) gridPairs_.emplace_back(q, s);
+    }
+    // The static side of a candidate is met here for the first time: ask for it ahead.
+    const size_t found = gridPairs_.size();
+    for (size_t k = 0; k < found; ++k) {
+        if (k + kPrefetchAhead < found) prefetchProxy(*gridPairs_[k + kPrefetchAhead].second);
+        testPair(*gridPairs_[k].first, *gridPairs_[k].second);
     }
     bodyPairs_.clear();
     bodies_.collectOverlaps(bodyPairs_);

@@ -82,6 +82,9 @@ private:
     void refresh();
     void refreshOne(ColliderSlot& s);
     void markDirty(Collider& c);
+    void markDirty(size_t slot);
+    void unlinkFromObject(size_t slot);
+    void relinkOnObject(size_t from, size_t to);
     void markSubtreeDirty(SceneObject& root);
     void watch(SceneObject& o, uint8_t how);
     void place(Collider& c, bool moved);
@@ -91,6 +94,16 @@ private:
 
     Engine& engine_;
     std::vector<ColliderSlot> slots_;      // registered colliders, any order
+    // A collider's center and size are plain fields that game code may write at any time:
+    // the one thing every pass reads of every collider. Their last-read values sit in this
+    // compact array (same order as slots_), so that check streams through it and touches
+    // one line of each collider.
+    struct Shape {
+        Collider* collider;
+        Vector3 centre;
+        Vector3 size;
+    };
+    std::vector<Shape> shapes_;
     std::vector<Collider*> fresh_;         // registered since the last pass
     std::vector<size_t> dirty_;            // slots to read again (may repeat or be stale)
     std::vector<SceneObject*> changed_;    // objects whose transforms reported a change
@@ -102,7 +115,10 @@ private:
     SweepList bodies_;
     uint64_t queryStamp_ = 0;
 
+    std::vector<uint64_t> queryOrder_;  // locality key (high half), sweep index (low half)
+    std::vector<uint64_t> sortScratch_;
     std::vector<TriggerDispatcher::Pair> candidates_;
+    std::vector<std::pair<Collider*, Collider*>> gridPairs_;  // body, static: to be tested
     std::vector<std::pair<Collider*, Collider*>> bodyPairs_;
     TriggerDispatcher dispatcher_;
     bool stepping_ = false;

@@ -7,7 +7,7 @@
 namespace engine {
 
 void SweepList::add(Collider* c) {
-    items_.push_back({c->proxy().bounds, c, false});
+    items_.push_back({c->proxy().bounds, c, false, false});
     ++appended_;
 }
 
@@ -17,15 +17,22 @@ void SweepList::remove(Collider* c) {
     appended_ = std::min(appended_, items_.size());
 }
 
-void SweepList::sort() {
+void SweepList::update() {
     // The axis with the widest spread of centres keeps the sweep's runs short: a train
     // line along z would make an x sweep test everything against everything.
     double sum[3] = {0, 0, 0};
     double sumSq[3] = {0, 0, 0};
     size_t n = 0;
-    for (Item& item : items_) {
+    const size_t count = items_.size();
+    for (size_t k = 0; k < count; ++k) {
+        // The colliders are all over memory; ask for a later one while this one is read.
+#if defined(__GNUC__)
+        if (k + 8 < count) __builtin_prefetch(&items_[k + 8].collider->proxy());
+#endif
+        Item& item = items_[k];
         const ColliderProxy& p = item.collider->proxy();
         item.usable = p.usable;
+        item.trigger = item.collider->isTrigger;
         item.bounds = p.bounds;
         if (!item.usable) continue;
         const Vector3 m = item.bounds.centre();
@@ -61,20 +68,33 @@ void SweepList::sort() {
         }
     }
     appended_ = 0;
+    const uint32_t n32 = static_cast<uint32_t>(items_.size());
+    nextTrigger_.resize(items_.size() + 1);
+    nextTrigger_[items_.size()] = n32;
+    for (size_t i = items_.size(); i-- > 0;)
+        nextTrigger_[i] = items_[i].usable && items_[i].trigger ? static_cast<uint32_t>(i) : nextTrigger_[i + 1];
 }
 
-void SweepList::collectOverlaps(std::vector<std::pair<Collider*, Collider*>>& out) {
-    sort();
+void SweepList::collectOverlaps(std::vector<std::pair<Collider*, Collider*>>& out) const {
     const int a = axis_;
     const size_t n = items_.size();
+    if (nextTrigger_.size() != n + 1) return;  // not updated since the last change
     for (size_t i = 0; i < n; ++i) {
         const Item& p = items_[i];
         if (!p.usable) continue;
         const float reach = p.bounds.max[a];
-        for (size_t j = i + 1; j < n; ++j) {
+        if (p.trigger) {
+            for (size_t j = i + 1; j < n; ++j) {
+                const Item& q = items_[j];
+                if (q.bounds.min[a] > reach) break;
+                if (q.usable && p.bounds.overlaps(q.bounds)) out.emplace_back(p.collider, q.collider);
+            }
+            continue;
+        }
+        for (size_t j = nextTrigger_[i + 1]; j < n; j = nextTrigger_[j + 1]) {
             const Item& q = items_[j];
             if (q.bounds.min[a] > reach) break;
-            if (q.usable && p.bounds.overlaps(q.bounds)) out.emplace_back(p.collider, q.collider);
+            if (p.bounds.overlaps(q.bounds)) out.emplace_back(p.collider, q.collider);
         }
     }
 }

@@ -73,6 +73,7 @@ private:
     uint8_t watch_ = 0;                     // kColliderHere | kColliderBelow; never cleared
     bool armed_ = false;                    // watched and not reported since the last pass
     uint32_t reportIndex_ = kNotReported;   // where Physics queued the report
+    uint32_t firstCollider_ = kNotReported;  // Physics' first collider slot here (or none)
 };
 
 }  // namespace engine

@@ -15,6 +15,40 @@ SceneObject* extraHolder(const Collider& c) {
     return h == &c.sceneObject() ? nullptr : h;
 }
 
+void prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// What handing out a pair's callbacks reads of one side, in four rounds, each reading
+// what the one before asked for: the collider; its life token and object; the object's
+// life token and list of components; the components.
+void prefetchCollider(const Collider* c) {
+    prefetch(c);
+    prefetch(&c->proxy().holder);
+}
+void prefetchOwn(const Collider* c) {
+    prefetch(c->lifeToken().get());
+    const SceneObject& o = c->sceneObject();
+    prefetch(&o);
+    prefetch(&o.allComponents());
+    if (SceneObject* h = c->proxy().holder) prefetch(h);
+}
+void prefetchObject(const Collider* c) {
+    const SceneObject& o = c->sceneObject();
+    prefetch(o.lifeToken().get());
+    if (!o.allComponents().empty()) prefetch(o.allComponents().data());
+}
+void prefetchComponents(const Collider* c) {
+    for (const auto& comp : c->sceneObject().allComponents()) {
+        prefetch(comp.get());
+        prefetch(reinterpret_cast<const char*>(comp.get()) + 64);
+    }
+}
+
 }  // namespace
 
 // --- turning pairs into enter, stay and exit ----------------------------------------------
@@ -39,6 +73,8 @@ void TriggerDispatcher::update(const std::vector<Pair>& pairs) {
     std::vector<uint64_t>& stays = stayKeys_;
     enters.clear();
     stays.clear();
+    enterSlots_.clear();
+    staySlots_.clear();
 
     auto startContact = [&](const Pair& c) {
         TriggerContact t;
@@ -51,6 +87,7 @@ void TriggerDispatcher::update(const std::vector<Pair>& pairs) {
         t.epochB = c.b->proxy().enableEpoch;
         ++c.a->proxy().contactCount;
         ++c.b->proxy().contactCount;
+        enterSlots_.push_back(nextContacts_.size());
         nextContacts_.push_back(std::move(t));
         enters.push_back(c.key);
     };
@@ -76,6 +113,7 @@ void TriggerDispatcher::update(const std::vector<Pair>& pairs) {
             const Pair& c = pairs[j++];
             if (sameSpell(t, c)) {
                 stays.push_back(t.key);
+                staySlots_.push_back(nextContacts_.size());
                 nextContacts_.push_back(std::move(t));
             } else {
                 endContact(t);
@@ -86,6 +124,9 @@ void TriggerDispatcher::update(const std::vector<Pair>& pairs) {
     contacts_.swap(nextContacts_);
     nextContacts_.clear();
 
+    pendingSlots_.assign(pending_.size(), contacts_.size());  // the exits have none
+    pendingSlots_.insert(pendingSlots_.end(), enterSlots_.begin(), enterSlots_.end());
+    pendingSlots_.insert(pendingSlots_.end(), staySlots_.begin(), staySlots_.end());
     for (uint64_t k : enters) {
         TriggerEvent e;
         e.phase = TriggerPhase::Enter;
@@ -100,10 +141,18 @@ void TriggerDispatcher::update(const std::vector<Pair>& pairs) {
     }
 }
 
-TriggerContact* TriggerDispatcher::findContact(uint64_t key) {
+TriggerContact* TriggerDispatcher::findContact(uint64_t key, size_t hint) {
+    if (hint < contacts_.size() && contacts_[hint].key == key) return &contacts_[hint];
     auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
                                [](const TriggerContact& t, uint64_t k) { return t.key < k; });
     return it != contacts_.end() && it->key == key ? &*it : nullptr;
+}
+
+const TriggerContact* TriggerDispatcher::upcoming(size_t event) const {
+    if (event >= pending_.size() || pending_[event].phase == TriggerPhase::Exit) return nullptr;
+    const size_t slot = pendingSlots_[event];
+    if (slot >= contacts_.size() || contacts_[slot].key != pending_[event].key) return nullptr;
+    return &contacts_[slot];
 }
 
 void TriggerDispatcher::endContactsOf(Collider& c, std::vector<TriggerEvent>& exits) {
@@ -135,12 +184,31 @@ void TriggerDispatcher::deliverExits(std::vector<TriggerEvent>& exits) {
 
 void TriggerDispatcher::deliver() {
     // By index: a callback may end pairs (marking their events done) but adds none here.
+    constexpr size_t kNearest = 4, kNear = 8, kMid = 12, kFar = 16;
     for (size_t i = 0; i < pending_.size(); ++i) {
+        // A pass's pairs are spread over memory: ask for the next ones ahead, each round
+        // reading what an earlier one asked for.
+        if (const TriggerContact* t = upcoming(i + kFar)) {
+            prefetchCollider(t->a);
+            prefetchCollider(t->b);
+        }
+        if (const TriggerContact* t = upcoming(i + kMid)) {
+            prefetchOwn(t->a);
+            prefetchOwn(t->b);
+        }
+        if (const TriggerContact* t = upcoming(i + kNear)) {
+            prefetchObject(t->a);
+            prefetchObject(t->b);
+        }
+        if (const TriggerContact* t = upcoming(i + kNearest)) {
+            prefetchComponents(t->a);
+            prefetchComponents(t->b);
+        }
         if (pending_[i].done) continue;
         pending_[i].done = true;
         TriggerEvent e = pending_[i];
         if (e.phase != TriggerPhase::Exit) {
-            TriggerContact* t = findContact(e.key);
+            TriggerContact* t = findContact(e.key, pendingSlots_[i]);
             if (!t) continue;  // ended by an earlier callback of this pass
             if (e.phase == TriggerPhase::Enter) t->entered = true;
             else if (!t->entered) continue;

@@ -39,7 +39,8 @@ public:
 
 private:
     TriggerEvent exitOf(const TriggerContact& contact) const;
-    TriggerContact* findContact(uint64_t key);
+    TriggerContact* findContact(uint64_t key, size_t hint);
+    const TriggerContact* upcoming(size_t event) const;
     void run(const TriggerEvent& event);
     void sendSide(TriggerPhase phase, const Ref<Collider>& self, const Ref<SceneObject>& holder,
                   const Ref<Collider>& other, Collider* otherUnguarded);
@@ -50,7 +51,12 @@ private:
     std::vector<TriggerContact> nextContacts_;
     std::vector<uint64_t> enterKeys_;
     std::vector<uint64_t> stayKeys_;
+    std::vector<size_t> enterSlots_;
+    std::vector<size_t> staySlots_;
     std::vector<TriggerEvent> pending_;     // this pass's callbacks, in delivery order
+    // Where each pending enter or stay found its contact when queued: right unless a
+    // callback has ended pairs since, which findContact checks.
+    std::vector<size_t> pendingSlots_;
     std::vector<uint64_t> running_;         // pairs whose callbacks are going out (nested)
     std::vector<TriggerEvent> heldExits_;   // exits of running pairs, sent when they finish
 };

@@ -12,15 +12,6 @@ namespace {
 // Columns far out clamp to the border ones, which only costs the broad phase precision.
 constexpr int kColumnLimit = 1 << 30;
 
-uint64_t mix(uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ull;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebull;
-    x ^= x >> 31;
-    return x;
-}
-
 }  // namespace
 
 long long UniformGrid::CellRange::count() const {
@@ -28,13 +19,15 @@ long long UniformGrid::CellRange::count() const {
     return (static_cast<long long>(hi[0]) - lo[0] + 1) * (static_cast<long long>(hi[1]) - lo[1] + 1);
 }
 
-UniformGrid::UniformGrid(float cellSize) : cellSize_(cellSize), inverse_(1.0f / cellSize), slots_(64) {}
+UniformGrid::UniformGrid(float cellSize) : cellSize_(cellSize), inverse_(1.0f / cellSize) {}
 
-uint64_t UniformGrid::key(int x, int z) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
+// Arithmetic shifts: negative columns floor into negative tiles.
+uint64_t UniformGrid::tileKey(int x, int z) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x >> kTileShift)) << 32) |
+           static_cast<uint32_t>(z >> kTileShift);
 }
-int UniformGrid::columnX(uint64_t k) { return static_cast<int>(static_cast<uint32_t>(k >> 32)); }
-int UniformGrid::columnZ(uint64_t k) { return static_cast<int>(static_cast<uint32_t>(k)); }
+int UniformGrid::tileX(uint64_t k) { return static_cast<int>(static_cast<uint32_t>(k >> 32)); }
+int UniformGrid::tileZ(uint64_t k) { return static_cast<int>(static_cast<uint32_t>(k)); }
 
 int UniformGrid::cellIndex(float v) const {
     const float f = std::floor(v * inverse_);
@@ -52,56 +45,91 @@ UniformGrid::CellRange UniformGrid::cellsOf(const Aabb& box) const {
     return r;
 }
 
-const UniformGrid::Cell* UniformGrid::find(int x, int z) const {
-    const uint64_t k = key(x, z);
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = mix(k) & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (!s.used) return nullptr;
-        if (s.key == k) return &s.entries;
+namespace {
+size_t slotOf(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> 40) & mask; }
+}  // namespace
+
+UniformGrid::Tile* UniformGrid::lookUp(uint64_t key) const {
+    if (table_.empty()) return nullptr;
+    const size_t mask = table_.size() - 1;
+    for (size_t i = slotOf(key, mask);; i = (i + 1) & mask) {
+        Tile* t = table_[i];
+        if (!t || t->key == key) return t;
     }
 }
 
-UniformGrid::Cell& UniformGrid::findOrAdd(int x, int z) {
-    if ((used_ + 1) * 2 > slots_.size()) grow();
-    const uint64_t k = key(x, z);
-    const size_t mask = slots_.size() - 1;
-    size_t i = mix(k) & mask;
-    for (; slots_[i].used; i = (i + 1) & mask)
-        if (slots_[i].key == k) return slots_[i].entries;
-    slots_[i].used = true;
-    slots_[i].key = k;
-    ++used_;
-    return slots_[i].entries;
+void UniformGrid::rehash(size_t size) {
+    table_.assign(size, nullptr);
+    const size_t mask = size - 1;
+    for (const auto& t : tiles_) {
+        size_t i = slotOf(t->key, mask);
+        while (table_[i]) i = (i + 1) & mask;
+        table_[i] = t.get();
+    }
 }
 
-void UniformGrid::grow() {
-    // Emptied columns are dropped here; the table doubles only if the rest still need it.
-    size_t live = 0;
-    for (const Slot& s : slots_)
-        if (s.used && !s.entries.empty()) ++live;
-    size_t size = 64;
-    while ((live + 1) * 2 > size / 2) size *= 2;
-    std::vector<Slot> old(size);
-    old.swap(slots_);
-    used_ = 0;
-    const size_t mask = slots_.size() - 1;
-    for (Slot& s : old) {
-        if (!s.used || s.entries.empty()) continue;
-        size_t i = mix(s.key) & mask;
-        while (slots_[i].used) i = (i + 1) & mask;
-        slots_[i].used = true;
-        slots_[i].key = s.key;
-        slots_[i].entries = std::move(s.entries);
-        ++used_;
+UniformGrid::Tile* UniformGrid::tileOf(int x, int z) const {
+    const uint64_t k = tileKey(x, z);
+    if (lastTile_ && lastKey_ == k) return lastTile_;
+    Tile* t = lookUp(k);
+    if (!t) return nullptr;
+    lastKey_ = k;
+    lastTile_ = t;
+    return t;
+}
+
+UniformGrid::Tile& UniformGrid::tileOrAdd(int x, int z) {
+    if (Tile* t = tileOf(x, z)) return *t;
+    auto tile = std::make_unique<Tile>();
+    tile->key = tileKey(x, z);
+    tiles_.push_back(std::move(tile));
+    if (tiles_.size() * 2 > table_.size()) {
+        rehash(std::max<size_t>(64, table_.size() * 2));
+    } else {
+        const size_t mask = table_.size() - 1;
+        size_t i = slotOf(tiles_.back()->key, mask);
+        while (table_[i]) i = (i + 1) & mask;
+        table_[i] = tiles_.back().get();
     }
+    lastKey_ = tiles_.back()->key;
+    lastTile_ = tiles_.back().get();
+    return *lastTile_;
+}
+
+uint32_t UniformGrid::localityKey(const Aabb& box) const {
+    const int x = cellIndex(box.min.x), z = cellIndex(box.min.z);
+    const uint32_t tx = static_cast<uint32_t>(x >> kTileShift) & 0x1fff, tz = static_cast<uint32_t>(z >> kTileShift) & 0x1fff;
+    return (tx << 13 | tz) << (kTileShift * 2) | static_cast<uint32_t>(cellInTile(x, z));
+}
+
+void UniformGrid::prefetch(const Aabb& box) const {
+#if defined(__GNUC__)
+    const CellRange q = cellsOf(box);
+    if (q.count() > 4) return;
+    for (int x = q.lo[0]; x <= q.hi[0]; ++x)
+        for (int z = q.lo[1]; z <= q.hi[1]; ++z) {
+            const Tile* t = lookUp(tileKey(x, z));  // not through the queries' one-tile cache
+            if (!t) continue;
+            const Cell c = t->cell(cellInTile(x, z));
+            if (c.empty()) continue;
+            __builtin_prefetch(c.data());
+            __builtin_prefetch(reinterpret_cast<const char*>(c.data()) + 64);
+        }
+#else
+    (void)box;
+#endif
 }
 
 void UniformGrid::insert(Collider* c, const Aabb& bounds, const CellRange& r) {
     if (r.count() == 0) return;
-    const Entry e{bounds, c, {r.lo[0], r.lo[1]}};
+    const Entry e{bounds, c};
     for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-        for (int z = r.lo[1]; z <= r.hi[1]; ++z) findOrAdd(x, z).push_back(e);
+        for (int z = r.lo[1]; z <= r.hi[1]; ++z) {
+            Tile& t = tileOrAdd(x, z);
+            const int i = cellInTile(x, z);
+            t.entries.insert(t.entries.begin() + t.start[i + 1], e);
+            for (int k = i + 1; k <= kTileCells; ++k) ++t.start[k];
+        }
     if (!hasExtent_) {
         extent_ = r;
         hasExtent_ = true;
@@ -116,18 +144,21 @@ void UniformGrid::insert(Collider* c, const Aabb& bounds, const CellRange& r) {
 void UniformGrid::remove(Collider* c, const CellRange& r) {
     for (int x = r.lo[0]; x <= r.hi[0]; ++x)
         for (int z = r.lo[1]; z <= r.hi[1]; ++z) {
-            Cell* cell = const_cast<Cell*>(find(x, z));
-            if (!cell) continue;
-            auto pos = std::find_if(cell->begin(), cell->end(), [c](const Entry& e) { return e.collider == c; });
-            if (pos == cell->end()) continue;
-            *pos = cell->back();
-            cell->pop_back();
+            Tile* t = tileOf(x, z);
+            if (!t) continue;
+            const int i = cellInTile(x, z);
+            const auto begin = t->entries.begin() + t->start[i], end = t->entries.begin() + t->start[i + 1];
+            auto pos = std::find_if(begin, end, [c](const Entry& e) { return e.collider == c; });
+            if (pos == end) continue;
+            t->entries.erase(pos);
+            for (int k = i + 1; k <= kTileCells; ++k) --t->start[k];
         }
 }
 
 void UniformGrid::clear() {
-    slots_.assign(64, Slot{});
-    used_ = 0;
+    tiles_.clear();
+    table_.clear();
+    lastTile_ = nullptr;
     hasExtent_ = false;
     extent_ = {};
 }
