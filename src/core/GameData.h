@@ -24,6 +24,8 @@ class GameData : public engine::Component {
 public:
     // Garage positions whose colour is kept in the stored settings ("ColorTrain" + p).
     static constexpr int kStoredColourCount = 3;
+    // The first career mode: steam trains, the only one with cab levers and weather.
+    static constexpr int kSteamMode = 0;
 
     static inline engine::Ref<GameData> Instance;
 

@@ -125,7 +125,7 @@ void TrainManager::update() { UpdateCabResources(*this, UIManager::Instance.get(
 void TrainManager::startWeatherCycle() {
     const GameData* data = GameData::Instance.get();
     // Only the first career mode has weather.
-    if (!data || data->currentMode != 0) return;
+    if (!data || data->currentMode != GameData::kSteamMode) return;
     RainManager* weather = rainManager.get();
     if (!weather) return warn("has no rainManager; the weather cycle does not start");
     weather->StartRainWithDelay();

@@ -22,8 +22,6 @@
 
 namespace {
 
-// The levers act in the steam career mode only.
-constexpr int kSteamMode = 0;
 // Stored "Music" of the toggle, linear; "on" means above the off level.
 constexpr float kMusicOnVolume = 0.7f;
 constexpr float kMusicOffVolume = VolumeDecibels::kQuietestLinear;
@@ -383,7 +381,7 @@ void UIManager::relayLever(const char* handler, void (HeatandWaterSystem::*toggl
                            engine::Ref<engine::SceneObject> TutorialManager::*marker) {
     GameData* data = GameData::Instance.get();
     if (!data) return missing(handler, "GameData");
-    if (data->currentMode != kSteamMode) return;  // only the steam cab has the levers
+    if (data->currentMode != GameData::kSteamMode) return;  // only the steam cab has the levers
     GameManager* gm = GameManager::Instance.get();
     if (!gm) return missing(handler, "GameManager");
     TrainManager* train = gm->train.get();

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Real time is a sum of float frame deltas; see the same slack in the ads SDK.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
-
 const char* dependencyStatusName(DependencyStatus status) {
     for (const EnumName& n : enumNames(status))
         if (n.value == static_cast<int>(status)) return n.name;
@@ -27,7 +22,7 @@ void AppServices::checkAndFixDependencies(StatusCallback done) {
 
 void AppServices::frameStart() {
     if (pending_.empty()) return;
-    const double now = engine_.time().realtimeSinceStartup() + kTimeSlack;
+    const double now = engine_.time().realtimeSinceStartup() + Time::kRealTimeSlack;
     const long frame = engine_.time().frameCount();
     // Take the finished checks out first: a callback may start another check.
     auto notDue = std::stable_partition(pending_.begin(), pending_.end(),

@@ -8,6 +8,7 @@
 #include "engine/Body.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/Prefetch.h"
 
 namespace engine {
 
@@ -231,14 +232,6 @@ namespace {
 constexpr size_t kPrefetchAhead = 8;
 // The shape check does almost nothing but wait for memory: keep more requests in flight.
 constexpr size_t kScanAhead = 48;
-
-void prefetch(const void* p) {
-#if defined(__GNUC__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
 
 void prefetchSlot(const ColliderSlot& s) {
     prefetch(&s.collider->center);

@@ -6,6 +6,9 @@ namespace engine {
 class Time {
 public:
     static constexpr float kMaxRealDelta = 0.1f;
+    // Real time is a sum of float frame deltas: something due at 0.5 s must not slip a
+    // frame because thirty 1/60 s steps add up to 0.49999999.
+    static constexpr double kRealTimeSlack = 1e-6;
 
     float timeScale() const { return timeScale_; }
     // Negative scales are refused (clamped to 0): time never runs backwards.

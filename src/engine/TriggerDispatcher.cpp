@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Collider.h"
+#include "engine/Prefetch.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -13,14 +14,6 @@ namespace {
 SceneObject* extraHolder(const Collider& c) {
     SceneObject* h = c.proxy().holder;
     return h == &c.sceneObject() ? nullptr : h;
-}
-
-void prefetch(const void* p) {
-#if defined(__GNUC__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
 }
 
 // What handing out a pair's callbacks reads of one side, in four rounds, each reading

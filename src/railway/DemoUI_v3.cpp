@@ -31,8 +31,6 @@ constexpr float kRightLeverEngagedFill = 0.4f;
 constexpr float kLeftLeverEngagedFill = 0.1f;
 // Alpha of the steering group once a switch has been answered.
 constexpr float kSteeringRestAlpha = 0.4f;
-// The steam career mode, whose engines make smoke through the cab systems.
-constexpr int kSteamMode = 0;
 
 void TurnTo(engine::SceneObject* handle, float degrees) {
     if (handle) handle->transform().setLocalEulerAngles({0, 0, degrees});
@@ -182,7 +180,7 @@ void DemoUI_v3::ToggleEngine() {
     if (!locomotive) return;
     locomotive->ToggleEngine();
     GameData* data = GameData::Instance.get();
-    if (!data || data->currentMode != kSteamMode) return;
+    if (!data || data->currentMode != GameData::kSteamMode) return;
     GameManager* gm = GameManager::Instance.get();
     TrainManager* rig = gm ? gm->train.get() : nullptr;
     HeatandWaterSystem* cab = rig ? rig->component<HeatandWaterSystem>() : nullptr;

@@ -24,7 +24,7 @@ struct AudioSourceTest : ::testing::Test {
     AudioSource& source = speaker.addComponent<AudioSource>();
 };
 
-struct EndCase {
+struct ClipEndCase {
     const char* name;
     float length;
     float pitch;
@@ -33,12 +33,12 @@ struct EndCase {
     double endedBy;         // real seconds after play; < 0: never ends
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClipEndCase& c, std::ostream* os) { *os << c.name; }
 
-class AudioSourceEnds : public AudioSourceTest, public ::testing::WithParamInterface<EndCase> {};
+class AudioSourceEnds : public AudioSourceTest, public ::testing::WithParamInterface<ClipEndCase> {};
 
 TEST_P(AudioSourceEnds, WhenItsClipHasRunAtItsPitch) {
-    const EndCase& c = GetParam();
+    const ClipEndCase& c = GetParam();
     source.setClip(clip("c", c.length));
     source.setPitch(c.pitch);
     source.setLoop(c.loop);
@@ -57,11 +57,11 @@ TEST_P(AudioSourceEnds, WhenItsClipHasRunAtItsPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AudioSourceEnds,
-                         ::testing::Values(EndCase{"one second", 1, 1, false, 0.95, 1.05},
-                                           EndCase{"double pitch halves it", 2, 2, false, 0.95, 1.05},
-                                           EndCase{"half pitch doubles it", 1, 0.5f, false, 1.95, 2.05},
-                                           EndCase{"pitch above the cap plays at 3", 3, 10, false, 0.95, 1.05},
-                                           EndCase{"looping never ends", 0.5f, 1, true, 0.95, -1}),
+                         ::testing::Values(ClipEndCase{"one second", 1, 1, false, 0.95, 1.05},
+                                           ClipEndCase{"double pitch halves it", 2, 2, false, 0.95, 1.05},
+                                           ClipEndCase{"half pitch doubles it", 1, 0.5f, false, 1.95, 2.05},
+                                           ClipEndCase{"pitch above the cap plays at 3", 3, 10, false, 0.95, 1.05},
+                                           ClipEndCase{"looping never ends", 0.5f, 1, true, 0.95, -1}),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              for (char& ch : n)

@@ -21,7 +21,7 @@ using namespace testing_support;
 
 namespace {
 
-const char* kAssets = R"({"sprite": [{"name": "throttleDial", "color": [0.2, 0.4, 0.6], "label": "Throttle"},
+const char* kUiAssets = R"({"sprite": [{"name": "throttleDial", "color": [0.2, 0.4, 0.6], "label": "Throttle"},
                                      {"name": "tick"}]})";
 
 // A world over a content folder holding the sprites above, with the UI types registered.
@@ -32,7 +32,7 @@ struct UiData {
     engine::SceneLoader loader{w.engine()};
 
     engine::EngineOptions options() {
-        content.write("assets.json", kAssets);
+        content.write("assets.json", kUiAssets);
         engine::registerUi(registry);
         engine::EngineOptions o = World::defaultOptions();
         o.contentDir = content.dir();

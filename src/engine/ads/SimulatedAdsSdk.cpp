@@ -12,11 +12,9 @@
 namespace engine {
 
 namespace {
-// Real time is a sum of float frame deltas: a callback due at 0.5 s must not slip a frame
-// because thirty 1/60 s steps add up to 0.49999999.
-constexpr double kTimeSlack = 1e-6;
 
 double sanitisedDelay(double seconds) { return seconds > 0 ? seconds : 0; }
+
 }  // namespace
 
 SimulatedAdsSdk::SimulatedAdsSdk(Engine& engine) : engine_(engine) {}
@@ -34,7 +32,7 @@ void SimulatedAdsSdk::schedule(double delaySeconds, std::function<void()> run) {
 
 void SimulatedAdsSdk::deliverCallbacks() {
     if (pending_.empty()) return;
-    const double now = this->now() + kTimeSlack;
+    const double now = this->now() + Time::kRealTimeSlack;
     const long frame = this->frame();
     // Take the due entries out first: the callbacks queue new work into pending_.
     auto notDue = std::stable_partition(pending_.begin(), pending_.end(),
