@@ -47,14 +47,14 @@ Plain makePlain(int triggers, int bodies) {
         auto& t = e.createObject("zone");
         t.transform().setPosition({(i % side) * kSpacing - plain.limit, 0, (i / side) * kSpacing - plain.limit});
         auto& c = t.addComponent<engine::Collider>();
-        c.size = {4, 4, 4};
+        c.setSize({4, 4, 4});
         c.isTrigger = true;
     }
     for (int i = 0; i < bodies; ++i) {
         auto& b = e.createObject("passenger");
         b.transform().setPosition({e.random().range(-plain.limit, plain.limit), 0, e.random().range(-plain.limit, plain.limit)});
         b.addComponent<engine::Body>();
-        b.addComponent<engine::Collider>().size = {2, 2, 2};
+        b.addComponent<engine::Collider>().setSize({2, 2, 2});
         const float angle = e.random().range(0.f, 6.2831853f);
         b.addComponent<Wanderer>(engine::Vector3{std::cos(angle), 0, std::sin(angle)} * 0.1f, plain.limit);
     }

@@ -88,25 +88,43 @@ void Collider::operator delete(void* p, std::size_t bytes) {
 }
 
 void Collider::describe(Describe<Collider>& d) {
-    d.field("center", &Collider::center);
-    d.field("size", &Collider::size);
+    d.field("center", &Collider::center_);
+    d.field("size", &Collider::size_);
     d.field("isTrigger", &Collider::isTrigger);
 }
 
 OrientedBox Collider::worldBox() const {
     const Transform& t = transform();
-    return OrientedBox::fromPose(t.transformPoint(center), t.rotation(), Vector3::scale(t.lossyScale(), size));
+    return OrientedBox::fromPose(t.transformPoint(center_), t.rotation(), Vector3::scale(t.lossyScale(), size_));
 }
 
-void Collider::awake() {
-    const bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z) &&
-                        std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(center.z);
+void Collider::setCenter(const Vector3& c) {
+    center_ = c;
+    if (!proxy_.registered) return;  // read when it registers
+    checkShape();
+    engine().physics().colliderChanged(*this);
+}
+
+void Collider::setSize(const Vector3& s) {
+    size_ = s;
+    if (!proxy_.registered) return;
+    checkShape();
+    engine().physics().colliderChanged(*this);
+}
+
+void Collider::checkShape() const {
+    const bool finite = std::isfinite(size_.x) && std::isfinite(size_.y) && std::isfinite(size_.z) &&
+                        std::isfinite(center_.x) && std::isfinite(center_.y) && std::isfinite(center_.z);
     if (!finite)
         engine().log().warning("Collider on '" + sceneObject().name() +
                                "' has a NaN or infinite center or size; it takes part in no test");
-    else if (size.x < 0 || size.y < 0 || size.z < 0)
+    else if (size_.x < 0 || size_.y < 0 || size_.z < 0)
         engine().log().warning("Collider on '" + sceneObject().name() +
                                "' has a negative size; its absolute value is used");
+}
+
+void Collider::awake() {
+    checkShape();
     engine().physics().addCollider(*this);
 }
 

@@ -21,11 +21,14 @@ public:
     //             before the object's scale. A negative edge counts as its length (warned
     //             once); a NaN or infinite value keeps the collider out of every test.
     //   isTrigger bool, default false: reports overlaps rather than standing as a solid.
-    // Aligned so that center and size share one memory line: physics reads them of every
-    // collider each pass.
-    alignas(32) Vector3 center;
-    Vector3 size = Vector3::one();
+    // Center and size are changed through their setters, which tell physics: a pass then
+    // reads only colliders that changed, never every collider's shape.
     bool isTrigger = false;
+
+    const Vector3& center() const { return center_; }
+    const Vector3& size() const { return size_; }
+    void setCenter(const Vector3& c);
+    void setSize(const Vector3& s);
 
     static void describe(Describe<Collider>& d);
 
@@ -47,6 +50,10 @@ public:
     const ColliderProxy& proxy() const { return proxy_; }
 
 private:
+    void checkShape() const;
+
+    Vector3 center_;
+    Vector3 size_ = Vector3::one();
     ColliderProxy proxy_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engine/Body.h"
@@ -43,9 +42,9 @@ uint64_t mixPointer(uint64_t h, const void* p) {
 WorldPose worldPose(const Collider& c, const SceneObject& o) {
     const Transform& t = o.transform();
     WorldPose w;
-    w.centre = c.center == Vector3::zero()
+    w.centre = c.center() == Vector3::zero()
                    ? t.localPosition()
-                   : t.localPosition() + t.localRotation() * Vector3::scale(t.localScale(), c.center);
+                   : t.localPosition() + t.localRotation() * Vector3::scale(t.localScale(), c.center());
     w.rotation = t.localRotation();
     w.scale = t.localScale();
     w.chainHash = mixPointer(0, &o);
@@ -83,7 +82,6 @@ void Physics::addCollider(Collider& c) {
     slot.nextOnObject = t.firstCollider_;
     t.firstCollider_ = static_cast<uint32_t>(p.registryIndex);
     slots_.push_back(slot);
-    shapes_.push_back({&c, c.center, c.size});
     dirty_.push_back(p.registryIndex);
     fresh_.push_back(&c);
     watch(c.sceneObject(), Transform::kColliderHere);
@@ -101,10 +99,8 @@ void Physics::removeCollider(Collider& c) {
         const size_t last = slots_.size() - 1;
         if (i != last) relinkOnObject(last, i);
         slots_[i] = slots_.back();
-        shapes_[i] = shapes_.back();
         slots_[i].collider->proxy().registryIndex = i;
         slots_.pop_back();
-        shapes_.pop_back();
         // The moved slot's queue entry now points past the end.
         if (i < slots_.size() && slots_[i].dirty) dirty_.push_back(i);
     }
@@ -230,11 +226,9 @@ namespace {
 // The loop over every collider is bound by memory, not arithmetic: ask for the lines a
 // later collider will need while this one is checked.
 constexpr size_t kPrefetchAhead = 8;
-// The shape check does almost nothing but wait for memory: keep more requests in flight.
-constexpr size_t kScanAhead = 48;
 
 void prefetchSlot(const ColliderSlot& s) {
-    prefetch(&s.collider->center);
+    prefetch(&s.collider->center());
     const char* transform = reinterpret_cast<const char*>(&s.object->transform());
     prefetch(transform);
     prefetch(transform - 64);  // the parent pointer and active flag sit just before it
@@ -264,7 +258,6 @@ void sortByHighHalf(std::vector<uint64_t>& v, std::vector<uint64_t>& scratch) {
     }
 }
 
-bool sameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 }  // namespace
 
@@ -280,14 +273,7 @@ void Physics::refresh() {
         markSubtreeDirty(*o);
     }
     changed_.clear();
-    // A collider's center and size are plain fields: the one check made of every collider.
     const size_t n = slots_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kScanAhead < n) prefetch(&shapes_[i + kScanAhead].collider->center);
-        const Shape& s = shapes_[i];
-        if (sameBits(s.collider->center, s.centre) && sameBits(s.collider->size, s.size)) continue;
-        markDirty(i);
-    }
     const size_t m = dirty_.size();
     for (size_t k = 0; k < m; ++k) {
         if (k + kPrefetchAhead < m && dirty_[k + kPrefetchAhead] < n) prefetchSlot(slots_[dirty_[k + kPrefetchAhead]]);
@@ -304,9 +290,6 @@ void Physics::refreshOne(ColliderSlot& s) {
     Collider& c = *s.collider;
     ColliderProxy& p = c.proxy();
     const SceneObject& o = *s.object;
-    Shape& shape = shapes_[p.registryIndex];
-    shape.centre = c.center;
-    shape.size = c.size;
     // Switched off: it keeps its place, so switching it back on costs nothing.
     if (!c.enabled() || !o.activeInHierarchy()) {
         if (p.usable) p.usable = false;
@@ -322,14 +305,14 @@ void Physics::refreshOne(ColliderSlot& s) {
         s.bodyDirty = false;
     }
     const bool moved = !s.poseKnown || !(w.centre == s.poseCentre) || !(w.rotation == s.poseRotation) ||
-                       !(w.scale == s.poseScale) || !(c.size == s.poseSize);
+                       !(w.scale == s.poseScale) || !(c.size() == s.poseSize);
     if (moved) {
         s.poseKnown = true;
         s.poseCentre = w.centre;
         s.poseRotation = w.rotation;
         s.poseScale = w.scale;
-        s.poseSize = c.size;
-        p.box = OrientedBox::fromPose(w.centre, w.rotation, Vector3::scale(w.scale, c.size));
+        s.poseSize = c.size();
+        p.box = OrientedBox::fromPose(w.centre, w.rotation, Vector3::scale(w.scale, c.size()));
         p.bounds = p.box.bounds();
         p.finiteBox = p.box.finite();
     }

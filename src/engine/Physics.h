@@ -6,7 +6,7 @@
 // oriented boxes. Colliders without a Body sit in a uniform grid and are re-filed only
 // when they move; body colliders are kept in a sort-and-sweep list. A pass reads again
 // only the colliders whose transform (or an ancestor's) reported a change, that were
-// switched on or off, re-parented, or whose center or size was changed.
+// switched on or off, re-parented, or whose center or size was set (Collider::setCenter, setSize).
 //
 // A pair's callbacks go to every component of each collider's object and, when the
 // collider's Body sits on an ancestor, of that object too (once), with the other side's
@@ -94,16 +94,6 @@ private:
 
     Engine& engine_;
     std::vector<ColliderSlot> slots_;      // registered colliders, any order
-    // A collider's center and size are plain fields that game code may write at any time:
-    // the one thing every pass reads of every collider. Their last-read values sit in this
-    // compact array (same order as slots_), so that check streams through it and touches
-    // one line of each collider.
-    struct Shape {
-        Collider* collider;
-        Vector3 centre;
-        Vector3 size;
-    };
-    std::vector<Shape> shapes_;
     std::vector<Collider*> fresh_;         // registered since the last pass
     std::vector<size_t> dirty_;            // slots to read again (may repeat or be stale)
     std::vector<SceneObject*> changed_;    // objects whose transforms reported a change

@@ -56,8 +56,8 @@ struct Churn : ::testing::TestWithParam<float> {
         const int colliders = 1 + made % 2;
         for (int i = 0; i < colliders; ++i) {
             auto& c = o.addComponent<Collider>();
-            c.size = extent();
-            c.center = i == 0 ? Vector3::zero() : Vector3{3, 0, -2};
+            c.setSize(extent());
+            c.setCenter(i == 0 ? Vector3::zero() : Vector3{3, 0, -2});
             c.isTrigger = (made + i) % 3 != 0;
         }
         o.addComponent<CountingListener>(heard);
@@ -103,8 +103,8 @@ TEST_P(Churn, TheBroadPhaseKeepsFindingExactlyThePairsATestOfEveryPairFinds) {
             Collider& c = *s.component<Collider>();
             switch (k) {
             case 0: s.transform().setPosition(spot()); break;
-            case 1: c.size = extent(); break;
-            case 2: c.center = {rnd.range(-5.f, 5.f), 0, rnd.range(-5.f, 5.f)}; break;
+            case 1: c.setSize(extent()); break;
+            case 2: c.setCenter({rnd.range(-5.f, 5.f), 0, rnd.range(-5.f, 5.f)}); break;
             case 3:
                 if (s.components<Collider>().size() > 1) w->destroy(c);
                 break;

@@ -37,7 +37,7 @@ struct Moved : ::testing::Test {
     SceneObject& zone(const Vector3& at, SceneObject* parent = nullptr) {
         auto& o = object("zone", at, parent);
         auto& c = o.addComponent<Collider>();
-        c.size = {2, 2, 2};
+        c.setSize({2, 2, 2});
         c.isTrigger = true;
         record(o, "zone");
         lastZone = &o;

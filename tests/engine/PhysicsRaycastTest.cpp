@@ -24,7 +24,7 @@ struct Raycast : ::testing::Test {
         auto& o = w->createObject(name);
         o.transform().setPosition(at);
         o.transform().setLocalEulerAngles({0, yaw, 0});
-        o.addComponent<Collider>().size = size;
+        o.addComponent<Collider>().setSize(size);
         return o;
     }
     std::string nameOf(const std::optional<engine::RaycastHit>& hit) {
@@ -139,7 +139,7 @@ TEST_F(Raycast, AgreesWithTestingEveryColliderForRandomBoxesAndRays) {
         auto& o = box("b" + std::to_string(i), {rnd.range(-80.f, 80.f), rnd.range(-5.f, 5.f), rnd.range(-80.f, 80.f)},
                       {rnd.range(0.2f, 6.f), rnd.range(0.2f, 6.f), rnd.range(0.2f, 6.f)}, rnd.range(0.f, 360.f));
         if (i % 10 == 0) o.addComponent<Body>();
-        if (i % 25 == 0) o.component<Collider>()->size = {120, 1, 1};  // too big for the grid
+        if (i % 25 == 0) o.component<Collider>()->setSize({120, 1, 1});  // too big for the grid
         all.push_back(o.component<Collider>());
     }
     int hits = 0;

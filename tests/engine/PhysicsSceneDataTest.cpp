@@ -47,8 +47,8 @@ TEST_F(PhysicsSceneData, ATriggerAndABodyFromSceneDataOverlapAsTheirFieldsSay) {
     auto* zone = (*w)->findObject("zone")->component<Collider>();
     ASSERT_TRUE(zone);
     EXPECT_TRUE(zone->isTrigger);
-    EXPECT_EQ((Vector3{4, 2, 4}), zone->size);
-    EXPECT_EQ((Vector3{1, 1, 1}), (*w)->findObject("train")->component<Collider>()->size) << "the default size";
+    EXPECT_EQ((Vector3{4, 2, 4}), zone->size());
+    EXPECT_EQ((Vector3{1, 1, 1}), (*w)->findObject("train")->component<Collider>()->size()) << "the default size";
     w->step();
     EXPECT_EQ(1u, (*w)->physics().contactCount());
     EXPECT_EQ(0u, warningCount((*w)->log()));
@@ -67,7 +67,8 @@ TEST_F(PhysicsSceneData, ANegativeOrNonFiniteSizeIsWarnedAboutByObjectName) {
     auto& broken = (*w)->createObject("broken sensor");
     auto& c = broken.addComponent<Collider>();
     c.isTrigger = true;
-    c.size = {1, NAN, 1};  // set after the warning at waking: silently out of every test
+    c.setSize({1, NAN, 1});  // set after waking: warned as it is set, out of every test
+    EXPECT_TRUE((*w)->log().contains("Collider on 'broken sensor' has a NaN or infinite center or size"));
     w->step();
     EXPECT_EQ(1u, (*w)->physics().contactCount()) << "it would overlap the train";
     auto hit = (*w)->physics().raycast({0, 5, 0}, {0, -1, 0}, 10);

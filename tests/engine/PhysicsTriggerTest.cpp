@@ -43,7 +43,7 @@ struct Triggers : ::testing::Test {
 
     Collider& addBox(SceneObject& o, const Vector3& size, bool trigger) {
         auto& c = o.addComponent<Collider>();
-        c.size = size;
+        c.setSize(size);
         c.isTrigger = trigger;
         return c;
     }
@@ -465,7 +465,7 @@ TEST_F(Triggers, AStaticTriggerThatIsMovedOrResizedIsSeenWhereItIsNow) {
     z.transform().setPosition({3, 0, 0});
     w.step();
     EXPECT_EQ((Journal{"zone.exit", "train.exit"}), take()) << "moved off again";
-    z.component<Collider>()->size = {6, 2, 2};
+    z.component<Collider>()->setSize({6, 2, 2});
     w.step();
     EXPECT_EQ((Journal{"zone.enter", "train.enter"}), take()) << "grown to reach it";
     auto& holder = w->createObject("holder");

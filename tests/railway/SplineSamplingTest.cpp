@@ -229,13 +229,13 @@ TEST(SplineSampling, FollowTerrainDropsPointsOntoTheGroundButNotOntoTheSplinesOw
     World w;
     engine::SceneObject& ground = w->createObject("Ground");
     auto& box = ground.addComponent<engine::Collider>();
-    box.size = {50, 2, 50};
+    box.setSize({50, 2, 50});
     ground.transform().setPosition({0, -1, 10});  // top face at y = 0
 
     Spline& s = straightSpline(w.engine(), {0, 5, 0}, {0, 5, 20}, "Raised");
     engine::SceneObject& deck = w->createObject("Deck", &s.sceneObject());
     auto& own = deck.addComponent<engine::Collider>();
-    own.size = {4, 1, 30};
+    own.setSize({4, 1, 30});
     deck.transform().setPosition({0, 3, 10});
     s.FollowTerrain(true);
     s.TerrainCheckDistance(20);

@@ -22,7 +22,7 @@ engine::SceneObject& exitVolume(World& w, const char* tag = "Exit") {
     o.transform().setPosition({0, 0, 50});
     auto& box = o.addComponent<engine::Collider>();
     box.isTrigger = true;
-    box.size = {4, 4, 4};
+    box.setSize({4, 4, 4});
     return o;
 }
 

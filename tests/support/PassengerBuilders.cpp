@@ -35,7 +35,7 @@ PassengerStation passengerStation(engine::Engine& e, const PassengerStationOptio
         // Movers start off, as in the passenger template: a station or the drop-off enables them.
         mover.setEnabled(false);
         p.addComponent<engine::Body>();
-        p.addComponent<engine::Collider>().size = {0.5f, 1.8f, 0.5f};
+        p.addComponent<engine::Collider>().setSize({0.5f, 1.8f, 0.5f});
         p.addComponent<PassengerController>().pathMover.reset(&mover);
         p.setActive(false);
         s.pool.push_back(&p);

@@ -159,7 +159,7 @@ void buildTrain(engine::Engine& e, StopWorld& w, const StopOptions& o) {
     w.train->setActive(false);
     w.train->setTag("Player");
     w.train->transform().setPosition({0, 0, kApproachZ});
-    w.train->addComponent<engine::Collider>().size = {2, 2, 2};
+    w.train->addComponent<engine::Collider>().setSize({2, 2, 2});
     w.train->addComponent<engine::Body>();
     w.locomotive = &w.train->addComponent<CoupledLocomotiveDouble>();
     w.locomotive->enginesOn = true;
@@ -211,7 +211,7 @@ void buildStation(engine::Engine& e, StopWorld& w, const StopOptions& o) {
     engine::SceneObject& zone = e.createObject("Station.StopTrigger", &root);
     auto& collider = zone.addComponent<engine::Collider>();
     collider.isTrigger = true;
-    collider.size = {20, 20, 20};
+    collider.setSize({20, 20, 20});
     w.trigger = &zone.addComponent<RailroadSystem::StationStopTrigger>();
     w.trigger->TrainActivity(o.activity);
     w.trigger->StationDoorDirection(o.side);
