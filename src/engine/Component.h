@@ -30,7 +30,9 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
+    // The base version marks the type as deaf to stays, so that an object whose every
+    // component is deaf stops being sent them (trigger volumes and markers mostly are).
+    virtual void onTriggerStay(Collider&) { inheritsEmptyStay_ = true; }
     virtual void onTriggerExit(Collider&) {}
     virtual void onApplicationFocus(bool) {}
     virtual void onApplicationPause(bool) {}
@@ -69,6 +71,7 @@ public:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class TriggerDispatcher;
     friend bool liveComponent(const Component* c);
 
     SceneObject* object_ = nullptr;
@@ -85,6 +88,7 @@ private:
     bool destroyed_ = false;
     bool inheritsEmptyUpdate_ = false;
     bool inheritsEmptyLateUpdate_ = false;
+    bool inheritsEmptyStay_ = false;
 };
 
 }  // namespace engine

@@ -84,6 +84,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
     components_.push_back(std::move(c));
+    deafToStays_ = false;  // the newcomer may listen
     engine_->registerComponent(ref);
     return ref;
 }

@@ -107,6 +107,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class TriggerDispatcher;
 
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -124,6 +125,7 @@ private:
     bool dontDestroyOnLoad_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool deafToStays_ = false;  // every component has been found to ignore trigger stays
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

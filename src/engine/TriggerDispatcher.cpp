@@ -250,6 +250,9 @@ void TriggerDispatcher::sendTo(TriggerPhase phase, const Ref<SceneObject>& targe
                      Collider* otherUnguarded) {
     SceneObject* o = target.get();
     if (!o || !o->activeInHierarchy()) return;
+    // Nothing there listens to stays: skip the walk (a stay to every zone every frame is
+    // most of the dispatch in a world of trigger volumes).
+    if (phase == TriggerPhase::Stay && o->deafToStays_) return;
     // The components there now hear it. By index, re-reading the list at each step: a
     // callback may add components (moving the list), destroy any of them, or deactivate
     // or destroy the object itself (its Ref then reads null).
@@ -269,6 +272,12 @@ void TriggerDispatcher::sendTo(TriggerPhase phase, const Ref<SceneObject>& targe
         case TriggerPhase::Exit: c->onTriggerExit(*with); break;
         }
     }
+    if (phase != TriggerPhase::Stay) return;
+    SceneObject* now = target.get();
+    if (!now) return;
+    for (const auto& c : now->allComponents())
+        if (!c->inheritsEmptyStay_) return;
+    now->deafToStays_ = true;
 }
 
 }  // namespace engine
