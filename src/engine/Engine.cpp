@@ -324,8 +324,9 @@ void Engine::runUpdates(bool late) {
                 }
             if (i + kObjectAhead < bucket.size())
                 if (const Component* ahead = bucket[i + kObjectAhead]) {
+                    // Its active flag and the transform nearly every update reads lead it.
+                    __builtin_prefetch(ahead->object_);
                     __builtin_prefetch(reinterpret_cast<const char*>(ahead->object_) + 64);
-                    __builtin_prefetch(reinterpret_cast<const char*>(ahead->object_) + 128);
                 }
 #endif
             Component* c = bucket[i];

@@ -229,9 +229,9 @@ constexpr size_t kPrefetchAhead = 8;
 
 void prefetchSlot(const ColliderSlot& s) {
     prefetch(&s.collider->center());
-    const char* transform = reinterpret_cast<const char*>(&s.object->transform());
-    prefetch(transform);
-    prefetch(transform - 64);  // the parent pointer and active flag sit just before it
+    // The object's flags, parent and transform lead it: two lines.
+    prefetch(s.object);
+    prefetch(reinterpret_cast<const char*>(s.object) + 64);
 }
 
 void prefetchProxy(const Collider& c) {

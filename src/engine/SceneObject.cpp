@@ -9,7 +9,7 @@ namespace engine {
 bool liveComponent(const Component* c) { return c && !c->destroyRequested_ && !c->destroyed_; }
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+    : engine_(&engine), transform_(*this), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -116,10 +116,9 @@ private:
     }
     void refreshActive();
 
+    // What every frame reads of an object (flags, parent, transform) comes first, in the
+    // object's first cache lines; names and lists follow.
     Engine* engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    std::string dataId_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dontDestroyOnLoad_ = false;
@@ -127,11 +126,14 @@ private:
     bool destroyed_ = false;
     bool deafToStays_ = false;  // every component has been found to ignore trigger stays
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<SceneObject*> children_;
     Scene* scene_ = nullptr;
     long creationIndex_ = 0;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::string dataId_;
 };
 
 }  // namespace engine
