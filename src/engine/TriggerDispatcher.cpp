@@ -241,6 +241,8 @@ void TriggerDispatcher::sendSide(TriggerPhase phase, const Ref<Collider>& self, 
                        const Ref<Collider>& other, Collider* otherUnguarded) {
     Collider* c = self.get();
     if (!c) return;  // this side is being destroyed: only survivors hear
+    // A stay to a side with nobody listening ends here, before any handle is made.
+    if (phase == TriggerPhase::Stay && c->sceneObject().deafToStays_ && !holder) return;
     const Ref<SceneObject> own(&c->sceneObject());
     sendTo(phase, own, other, otherUnguarded);
     if (holder && holder.get() != own.get()) sendTo(phase, holder, other, otherUnguarded);
