@@ -100,14 +100,16 @@ OrientedBox Collider::worldBox() const {
 
 void Collider::setCenter(const Vector3& c) {
     center_ = c;
-    if (!proxy_.registered) return;  // read when it registers
-    checkShape();
-    engine().physics().colliderChanged(*this);
+    shapeChanged();
 }
 
 void Collider::setSize(const Vector3& s) {
     size_ = s;
-    if (!proxy_.registered) return;
+    shapeChanged();
+}
+
+void Collider::shapeChanged() {
+    if (!proxy_.registered) return;  // read when it registers
     checkShape();
     engine().physics().colliderChanged(*this);
 }

@@ -50,6 +50,7 @@ public:
     const ColliderProxy& proxy() const { return proxy_; }
 
 private:
+    void shapeChanged();
     void checkShape() const;
 
     Vector3 center_;

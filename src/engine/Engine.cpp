@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/MemorySettings.h"
+#include "engine/Prefetch.h"
 
 namespace engine {
 
@@ -316,19 +317,10 @@ void Engine::runUpdates(bool late) {
     for (auto& [order, bucket] : buckets_) {
         const size_t n = bucket.size();
         for (size_t i = 0; i < n && i < bucket.size(); ++i) {
-#if defined(__GNUC__)
-            if (i + kComponentAhead < bucket.size())
-                if (const Component* ahead = bucket[i + kComponentAhead]) {
-                    __builtin_prefetch(ahead);
-                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-                }
+            if (i + kComponentAhead < bucket.size()) prefetchTwoLines(bucket[i + kComponentAhead]);
+            // Its active flag and the transform nearly every update reads lead the object.
             if (i + kObjectAhead < bucket.size())
-                if (const Component* ahead = bucket[i + kObjectAhead]) {
-                    // Its active flag and the transform nearly every update reads lead it.
-                    __builtin_prefetch(ahead->object_);
-                    __builtin_prefetch(reinterpret_cast<const char*>(ahead->object_) + 64);
-                }
-#endif
+                if (const Component* ahead = bucket[i + kObjectAhead]) prefetchTwoLines(ahead->object_);
             Component* c = bucket[i];
             if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->sceneObject().activeInHierarchy_) continue;
             if (late) c->lateUpdate();

@@ -230,8 +230,7 @@ constexpr size_t kPrefetchAhead = 8;
 void prefetchSlot(const ColliderSlot& s) {
     prefetch(&s.collider->center());
     // The object's flags, parent and transform lead it: two lines.
-    prefetch(s.object);
-    prefetch(reinterpret_cast<const char*>(s.object) + 64);
+    prefetchTwoLines(s.object);
 }
 
 void prefetchProxy(const Collider& c) {

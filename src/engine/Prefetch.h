@@ -11,4 +11,10 @@ inline void prefetch(const void* p) {
 #endif
 }
 
+// The line at p and the one after it: most objects a loop reads span two.
+inline void prefetchTwoLines(const void* p) {
+    prefetch(p);
+    prefetch(static_cast<const char*>(p) + 64);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Collider.h"
+#include "engine/Prefetch.h"
 
 namespace engine {
 
@@ -26,9 +27,7 @@ void SweepList::update() {
     const size_t count = items_.size();
     for (size_t k = 0; k < count; ++k) {
         // The colliders are all over memory; ask for a later one while this one is read.
-#if defined(__GNUC__)
-        if (k + 8 < count) __builtin_prefetch(&items_[k + 8].collider->proxy());
-#endif
+        if (k + 8 < count) prefetch(&items_[k + 8].collider->proxy());
         Item& item = items_[k];
         const ColliderProxy& p = item.collider->proxy();
         item.usable = p.usable;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/Prefetch.h"
+
 namespace engine {
 
 namespace {
@@ -103,7 +105,6 @@ uint32_t UniformGrid::localityKey(const Aabb& box) const {
 }
 
 void UniformGrid::prefetch(const Aabb& box) const {
-#if defined(__GNUC__)
     const CellRange q = cellsOf(box);
     if (q.count() > 4) return;
     for (int x = q.lo[0]; x <= q.hi[0]; ++x)
@@ -112,12 +113,8 @@ void UniformGrid::prefetch(const Aabb& box) const {
             if (!t) continue;
             const Cell c = t->cell(cellInTile(x, z));
             if (c.empty()) continue;
-            __builtin_prefetch(c.data());
-            __builtin_prefetch(reinterpret_cast<const char*>(c.data()) + 64);
+            prefetchTwoLines(c.data());
         }
-#else
-    (void)box;
-#endif
 }
 
 void UniformGrid::insert(Collider* c, const Aabb& bounds, const CellRange& r) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -62,11 +63,18 @@ TEST_P(ContentScenario, PassesEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ContentScenario,
                          ::testing::Values("drive.json", "station-stop.json", "auto-drive.json", "rain.json"),
                          [](const auto& info) {
-                             std::string n = info.param;
-                             return n.substr(0, n.find('.')) == "station-stop" ? std::string("StationStop")
-                                    : n.substr(0, n.find('.')) == "auto-drive" ? std::string("AutoDrive")
-                                    : n.substr(0, n.find('.')) == "rain"       ? std::string("Rain")
-                                                                               : std::string("Drive");
+                             // "station-stop.json" -> "StationStop"
+                             std::string name;
+                             bool upper = true;
+                             for (const char* c = info.param; *c && *c != '.'; ++c) {
+                                 if (*c == '-') {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+                                 upper = false;
+                             }
+                             return name;
                          });
 
 TEST(ContentScenario, PaysTheLevelRewardOnCompletion) {
