@@ -317,7 +317,8 @@ void Engine::runUpdates(bool late) {
     for (auto& [order, bucket] : buckets_) {
         const size_t n = bucket.size();
         for (size_t i = 0; i < n && i < bucket.size(); ++i) {
-            if (i + kComponentAhead < bucket.size()) prefetchTwoLines(bucket[i + kComponentAhead]);
+            if (i + kComponentAhead < bucket.size())
+                if (const Component* ahead = bucket[i + kComponentAhead]) prefetchTwoLines(ahead);  // slots may be emptied
             // Its active flag and the transform nearly every update reads lead the object.
             if (i + kObjectAhead < bucket.size())
                 if (const Component* ahead = bucket[i + kObjectAhead]) prefetchTwoLines(ahead->object_);
